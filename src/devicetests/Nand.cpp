@@ -6,7 +6,6 @@
 #include "link/Enlace.h"
 #include "link/Resposta.h"
 #include "online/Servidor.h"
-#include "rails/VCores.h"
 #include "tela/ContextoTela.h"
 #include "tela/Conversoes.h"
 #include "tela/MarcaResultado.h"
@@ -302,9 +301,7 @@ void Nand::mostraVeredito(bool passou, bool completo) {
 }
 
 void Nand::mostraTensoes() {
-    auto* vcores = qobject_cast<VCores*>(contexto().abreTela(NomeTela::VCores));
-    if (vcores)
-        vcores->mostraGrupo(QStringLiteral("NAND"));
+    contexto().entregaGrupo(NomeTela::VCores, QStringLiteral("NAND"));
 }
 
 } // namespace tarsel

@@ -20,7 +20,7 @@ public:
     void aoConectar() override;
     // Another screen hands over one IC group ("NAND"): the filter is set, a reading starts when the link
     // allows it, and the group's rows show either way.
-    void mostraGrupo(const QString& ic);
+    void mostraGrupo(const QString& ic) override;
 
     int tipo() const override { return TipoVCore; }
 

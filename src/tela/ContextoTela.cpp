@@ -2,6 +2,7 @@
 
 #include "base/Globais.h"
 #include "link/Enlace.h"
+#include "tela/Tela.h"
 
 namespace tarsel {
 
@@ -13,6 +14,11 @@ bool ContextoTela::envia(int codigo, const QString& comando, bool espelho) {
     globais().EspelhoAtivo = espelho;
     e.defineComando(comando);
     return e.EnviaComando();
+}
+
+void ContextoTela::entregaGrupo(const QString& nome, const QString& grupo) {
+    if (auto* t = qobject_cast<Tela*>(abreTela(nome)))
+        t->mostraGrupo(grupo);
 }
 
 } // namespace tarsel

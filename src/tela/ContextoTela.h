@@ -30,6 +30,9 @@ public:
     virtual bool temTela(const QString& nome) const = 0;
     // The open screen of that name, if any.
     virtual QWidget* tela(const QString& nome) const = 0;
+    // Opens the screen `nome` and hands it the group `grupo` to show (Tela::mostraGrupo); nothing when no
+    // such screen can be opened. The screens need not know each other's classes.
+    virtual void entregaGrupo(const QString& nome, const QString& grupo);
     // The height of the main window: a few screens size themselves by it.
     virtual int alturaPrincipal() const = 0;
     // Work inside a screen hides the main window's sub-menu.

@@ -26,6 +26,9 @@ public:
     virtual void aoConectar() {}
     // The interface language changed (screens that stay open re-apply their texts).
     virtual void aoMudarIdioma() {}
+    // Another screen hands over one group of this screen's lines ("NAND" to the VCore screen), through
+    // ContextoTela::entregaGrupo. Only a screen that shows groups does something with it.
+    virtual void mostraGrupo(const QString& grupo) { Q_UNUSED(grupo) }
 
 protected:
     // Places the child window `janela` in the screens' area of size `area`, once, on the first show.
