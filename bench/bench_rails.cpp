@@ -1,9 +1,11 @@
-// How long a rail read takes on the database: clearing every reading and parsing a full converter
-// report into one model's rows, on a real Config.tsl in a temporary folder. Prints figures only.
+// How long a rail read takes: the parse and judgement alone, and with the database (clearing every
+// reading and storing a full converter report's values in one model's rows), on a real Config.tsl in a
+// temporary folder. Prints figures only.
 
 #include "base/Globais.h"
+#include "rails/JulgamentoRail.h"
 #include "rails/LinhasRail.h"
-#include "rails/ParseRails.h"
+#include "rails/ProcessaLeituras.h"
 #include "store/Banco.h"
 
 #include <QCoreApplication>
@@ -114,13 +116,23 @@ int main(int argc, char** argv) {
 
     const int vezes = 30;
     mede("LimpaLeituras (one statement, every row)", vezes, [] { LinhasRail::LimpaLeituras(); });
-    mede("ProcessaLeituras Buck and LDO, BUCK rows", vezes,
-         [&] { ProcessaLeituras(TelaRail::BuckLdo, resposta, m, 2, 3, 1); });
-    mede("ProcessaLeituras PMU, LDO rows", vezes, [&] { ProcessaLeituras(TelaRail::PMU, resposta, m, 1, 3, 3); });
-    mede("ProcessaLeituras VCore", vezes, [&] { ProcessaLeituras(TelaRail::VCore, resposta, m, 0, 3, 1); });
+    const double t = JulgamentoRail::ToleranciaPadrao;
+    QList<LinhaRail> bucks;
+    {
+        Banco b;
+        bucks = LinhasRail::linhasDaLeitura(b, m, 2);
+    }
+    mede("LeRails Buck and LDO, BUCK rows (no database)", vezes, [&] {
+        LeRails(TelaRail::BuckLdo, resposta, m, bucks, {3, 1}, t);
+    });
+    mede("ProcessaLeituras Buck and LDO, BUCK rows", vezes, [&] {
+        ProcessaLeituras(TelaRail::BuckLdo, resposta, m, 2, {3, 1}, t);
+    });
+    mede("ProcessaLeituras PMU, LDO rows", vezes, [&] { ProcessaLeituras(TelaRail::PMU, resposta, m, 1, {3, 3}, t); });
+    mede("ProcessaLeituras VCore", vezes, [&] { ProcessaLeituras(TelaRail::VCore, resposta, m, 0, {3, 1}, t); });
     mede("LimpaLeituras + ProcessaLeituras (screen read)", vezes, [&] {
         LinhasRail::LimpaLeituras();
-        ProcessaLeituras(TelaRail::BuckLdo, resposta, m, 2, 3, 1);
+        ProcessaLeituras(TelaRail::BuckLdo, resposta, m, 2, {3, 1}, t);
     });
     return 0;
 }

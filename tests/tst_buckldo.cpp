@@ -1,7 +1,9 @@
-// The Buck and LDO screen against the simulated phone: the read and its refreshes, the orderings, the
-// recordings, the decimals, the report link and the model change, with a real main window.
+// The Buck and LDO screen against the simulated phone: the read and the judged values it shows, the
+// orderings, the recordings, the decimals, the report link and the model change, with one real main
+// window for the whole class (the phone is started again only where a test needs another fault).
 
-#include "Apoio.h"
+#include "BancadaRail.h"
+#include "NomeVeredito.h"
 
 #include "app/Inicial.h"
 #include "app/fmxMenu.h"
@@ -10,6 +12,7 @@
 #include "base/Traducao.h"
 #include "link/Enlace.h"
 #include "rails/BuckLdo.h"
+#include "rails/PMU.h"
 #include "report/EnderecoRelatorio.h"
 #include "store/Banco.h"
 #include "store/Configuracao.h"
@@ -22,6 +25,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTimer>
@@ -71,22 +75,13 @@ const QStringList LeituraLdo = {
     QStringLiteral("Ldo6|0.001 V|0.1 %"), QStringLiteral("mA Ldo0|1,1 mA|"),
 };
 
+// The verdicts of the same rows, judged against the report's 10 %: a rail without a reading is never a
+// pass, a current is shown only.
+const QStringList VereditosBuck = {"within", "no reading", "within",     "within",
+                                   "within", "outside",    "no reading", "shown only"};
+const QStringList VereditosLdo = {"within", "no reading", "no reading", "within", "shown only"};
+
 using teste::CapturaLinks;
-
-// A program folder with the rail rows, the scripted dialogs, the simulator and the main window.
-struct Bancada : teste::BancadaTela<BuckLdo> {
-    Bancada()
-        : BancadaTela(NomeTela::BuckLdo, Trilhos) {}
-
-    bool conecta(const QStringList& falhas = {}) { return BancadaTela::conecta(QStringLiteral("A1778"), falhas); }
-
-    BuckLdo* abre() {
-        principal->Botoes(Botao::BuckLdo)->click();
-        return tela();
-    }
-
-    void fecha(BuckLdo*) { QVERIFY(BancadaTela::fecha()); }
-};
 
 QTimer* timer(QWidget* t, const char* nome) {
     return t->findChild<QTimer*>(QLatin1String(nome));
@@ -109,12 +104,11 @@ QStringList coluna(BuckLdo* t, const QString& campo) {
     return linhas(t, {campo});
 }
 
-// Presses a type button and waits until the read has ended (Timer2 done).
-bool le(BuckLdo* t, QPushButton* botao) {
-    botao->click();
-    if (!timer(t, "Timer1")->isActive())
-        return false;
-    return QTest::qWaitFor([t] { return !timer(t, "Timer1")->isActive() && !timer(t, "Timer2")->isActive(); }, 20000);
+QStringList vereditos(BuckLdo* t) {
+    QStringList r;
+    for (int i = 0; i < t->Data1()->rowCount(); ++i)
+        r << teste::NomeVeredito(Veredito(t->Data1()->veredito(i)));
+    return r;
 }
 
 // Master's readings of every row of a model and type, "Orig|Leitura|Porc|G1|G2|G3", ordered by Orig.
@@ -143,17 +137,81 @@ QByteArray conteudo(const QString& arquivo) {
 class TstBuckLdo : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<teste::BancadaRail<BuckLdo>> m_b;
+
+    Inicial& principal() { return *(*m_b)->principal; }
+    DialogosRoteiro& dialogos() { return (*m_b)->dialogos; }
+    BuckLdo* abre() {
+        principal().Botoes(Botao::BuckLdo)->click();
+        return (*m_b)->tela();
+    }
+    void fecha() { QVERIFY((*m_b)->fecha()); }
+    // Presses a type button and waits until the read has ended: the wait over, the link no longer
+    // communicating.
+    bool le(BuckLdo* t, QPushButton* botao) {
+        botao->click();
+        if (!t->aguardando())
+            return false;
+        return QTest::qWaitFor([&] { return !t->aguardando() && m_b->quieto(); }, 20000);
+    }
+    // The screen open on the IP 7 board (with `falhas`), its BUCK rails read.
+    BuckLdo* leBucks(const QStringList& falhas = {}) {
+        if (!m_b->telefone(QStringLiteral("A1778"), falhas))
+            return nullptr;
+        BuckLdo* t = abre();
+        return t && le(t, t->Botao1()) ? t : nullptr;
+    }
+
 private slots:
+    void initTestCase() { m_b = std::make_unique<teste::BancadaRail<BuckLdo>>(NomeTela::BuckLdo, Trilhos); }
     void init() {
         globais().IdiomaAtual = 1;
         globais().Versao = QStringLiteral("2.42");
-        globais().TelaAtiva = QStringLiteral("0");
+        m_b->reinicia();
+    }
+    void cleanupTestCase() { m_b.reset(); }
+
+    void desconectadoSoListaOTipo() {
+        QVERIFY(m_b->desconecta());
+        BuckLdo* t = abre();
+        QVERIFY(t);
+        QCOMPARE(t->windowTitle(), QStringLiteral("Buck & Ldo - IP 7   - Voltrace Tarsel"));
+        t->Botao2()->click();
+        // The LDO rows with their references and recordings; nothing is sent.
+        QCOMPARE(
+            linhas(t, {QStringLiteral("Orig"), QStringLiteral("Ref"), QStringLiteral("G1"), QStringLiteral("Leitura")}),
+            QStringList({"Ldo0|3.000 V|old|", "Ldo12|2.900 V||", "Ldo19|1.800 V||", "Ldo6|0 V||", "mA Ldo0|||"}));
+        QVERIFY(t->FrameSelecoes()->isVisible());
+        QVERIFY(!t->aguardando());
+        QCOMPARE(globais().TelaAtiva, QStringLiteral("0"));
+        QVERIFY(principal().enlace().txtComandos().isEmpty());
+
+        // Orderings, recordings and the report do nothing without a reading and a link.
+        const QStringList antes = coluna(t, QStringLiteral("Orig"));
+        t->OpIc()->click();
+        QCOMPARE(coluna(t, QStringLiteral("Orig")), antes);
+        QVERIFY(t->OpMalha()->isChecked());
+        t->btGravar(1)->click();
+        QCOMPARE(dialogos().caixas.size(), 0);
+        t->btExportar()->click();
+        QCOMPARE(dialogos().textos(), QStringList({MontaMensagem(QStringLiteral("PRIMEIRO_LEITURA"), 1, {})->texto}));
+    }
+
+    void buckTestAbreATelaDoTeste() {
+        BuckLdo* t = abre();
+        QVERIFY(t->Botao3()->isEnabled());
+        QVERIFY(!principal().tela(NomeTela::BuckTeste));
+        t->Botao3()->click();
+        QWidget* teste = principal().tela(NomeTela::BuckTeste);
+        QVERIFY(teste);
+        QVERIFY(globais().telaAberta(NomeTela::BuckTeste));
+        teste->parentWidget()->close();
+        QTRY_VERIFY(!principal().tela(NomeTela::BuckTeste));
     }
 
     void abreListandoOsBucksSemLeituras() {
-        Bancada b;
-        QVERIFY(b.conecta());
-        BuckLdo* t = b.abre();
+        QVERIFY(m_b->telefone());
+        BuckLdo* t = abre();
         QVERIFY(t);
         QCOMPARE(t->windowTitle(), QStringLiteral("Buck & Ldo - IP 7  A1778 - Voltrace Tarsel"));
         QCOMPARE(t->parentWidget()->windowTitle(), t->windowTitle());
@@ -162,16 +220,17 @@ private slots:
                  QStringList({"Buck0", "Buck1", "Buck10", "Buck2", "Buck5", "Buck7", "Buck9", "mA Buck0"}));
         QCOMPARE(coluna(t, QStringLiteral("Leitura")), QStringList(8, QString()));
         QCOMPARE(coluna(t, QStringLiteral("Porc")), QStringList(8, QString()));
+        QCOMPARE(vereditos(t), QStringList(8, QStringLiteral("shown only")));
         QVERIFY(!t->FrameSelecoes()->isVisible());
         QVERIFY(!t->frameVar()->isVisible());
         // Nothing is sent by opening.
-        QVERIFY(!timer(t, "Timer1")->isActive());
+        QVERIFY(!t->aguardando());
         QCOMPARE(globais().TelaAtiva, QStringLiteral("0"));
-        QVERIFY(b.principal->enlace().txtComandos() != Comando);
+        QVERIFY(principal().enlace().txtComandos() != Comando);
         // Sizes in twips: 16005 wide; 2400 twips below a main window higher than 11000 twips.
-        QVERIFY(b.principal->height() * 15 > 11000);
+        QVERIFY(principal().height() * 15 > 11000);
         QCOMPARE(t->parentWidget()->width(), 16005 / 15);
-        QCOMPARE(t->parentWidget()->height(), b.principal->height() - 2400 / 15);
+        QCOMPARE(t->parentWidget()->height(), principal().height() - 2400 / 15);
         // Only hidden columns are the model, the references and the type.
         QStringList ocultas;
         for (int c = 0; c < t->Data1()->columnCount(); ++c) {
@@ -179,31 +238,32 @@ private slots:
                 ocultas << t->Data1()->headerData(c, Qt::Horizontal).toString();
         }
         QCOMPARE(ocultas, QStringList({"Modelo", "RefV", "RefT", "Tipo"}));
-        QCOMPARE(b.dialogos.caixas.size(), 0); // every caption's key is in the table
+        QCOMPARE(dialogos().caixas.size(), 0); // every caption's key is in the table
     }
 
     void leituraDoTipo_data() {
         QTest::addColumn<int>("botao");
         QTest::addColumn<int>("tipo");
         QTest::addColumn<QStringList>("esperado");
-        QTest::newRow("BUCK reads the buck rails and their currents") << 1 << 2 << LeituraBuck;
-        QTest::newRow("LDO reads the LDO rails, a missing line is not measured") << 2 << 1 << LeituraLdo;
+        QTest::addColumn<QStringList>("julgados");
+        QTest::newRow("BUCK reads the buck rails and their currents") << 1 << 2 << LeituraBuck << VereditosBuck;
+        QTest::newRow("LDO reads the LDO rails, a missing line is not measured")
+            << 2 << 1 << LeituraLdo << VereditosLdo;
     }
 
     void leituraDoTipo() {
         QFETCH(int, botao);
         QFETCH(int, tipo);
         QFETCH(QStringList, esperado);
-        Bancada b;
-        QVERIFY(b.conecta());
-        BuckLdo* t = b.abre();
+        QVERIFY(m_b->telefone());
+        BuckLdo* t = abre();
         QPushButton* bt = botao == 1 ? t->Botao1() : t->Botao2();
         bt->click();
 
         // Under way: empty readings on screen, the command out for code 15, everything locked.
         QCOMPARE(t->tipo(), tipo);
         QCOMPARE(coluna(t, QStringLiteral("Leitura")), QStringList(esperado.size(), QString()));
-        QCOMPARE(b.principal->enlace().txtComandos(), Comando);
+        QCOMPARE(principal().enlace().txtComandos(), Comando);
         QCOMPARE(globais().TelaAtiva, QStringLiteral("15"));
         QVERIFY(t->FrameVCore()->isVisible());
         QVERIFY(t->FrameSelecoes()->isVisible());
@@ -212,24 +272,63 @@ private slots:
                            static_cast<QWidget*>(t->ComboDecimaisAmp()), static_cast<QWidget*>(t->Frame1())})
             QVERIFY2(!c->isEnabled(), qPrintable(c->objectName()));
 
-        QTRY_VERIFY_WITH_TIMEOUT(!timer(t, "Timer1")->isActive() && !timer(t, "Timer2")->isActive(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!t->aguardando(), 20000);
         QCOMPARE(linhas(t), esperado);
+        // Each row judged against the report's 10 %; a rail without a reading is never a pass.
+        QTEST(vereditos(t), "julgados");
         QVERIFY(t->leituraFeita());
         QVERIFY(!t->FrameVCore()->isVisible());
         for (QWidget* c : {static_cast<QWidget*>(t->Botao1()), static_cast<QWidget*>(t->Botao2()),
                            static_cast<QWidget*>(t->ComboDecimais()), static_cast<QWidget*>(t->ComboDecimaisAmp()),
                            static_cast<QWidget*>(t->Frame1())})
             QVERIFY2(c->isEnabled(), qPrintable(c->objectName()));
-        QCOMPARE(b.principal->Status(), QStringLiteral("1"));
-        QCOMPARE(b.dialogos.caixas.size(), 0);
+        QTRY_COMPARE(principal().Status(), QStringLiteral("1"));
+        QCOMPARE(dialogos().caixas.size(), 0);
+        // What the grid shows is what Master holds: the recordings and the report read it there.
+        QStringList doMestre;
+        for (const QString& l : mestre((*m_b)->pasta.banco(), QStringLiteral("IP 7"), tipo))
+            doMestre << l.section(QLatin1Char('|'), 0, 2);
+        QStringList mostrado = linhas(t);
+        mostrado.sort();
+        doMestre.sort();
+        QCOMPARE(mostrado, doMestre);
+    }
+
+    void gradeMostraALeituraNaEntrega_data() {
+        QTest::addColumn<QString>("extra");
+        QTest::addColumn<QStringList>("esperado");
+        QTest::newRow("the rows show their readings at the delivery") << QString() << LeituraBuck;
+        QTest::newRow("a first row without line code stays empty, the others show theirs")
+            << QStringLiteral("insert into Master (Modelo, TIPO, Orig, RefT) values ('IP 7', 2, '0 SEM LINHA', '')")
+            << QStringList{QStringLiteral("0 SEM LINHA||")} + LeituraBuck;
+    }
+
+    void gradeMostraALeituraNaEntrega() {
+        QFETCH(QString, extra);
+        if (!extra.isEmpty())
+            teste::executaSql((*m_b)->pasta.banco(), extra);
+        QVERIFY(m_b->telefone());
+        BuckLdo* t = abre();
+        t->Botao1()->click();
+        QVERIFY(t->aguardando());
+        QSignalSpy cargas(t->Data1(), &ModeloGradeRail::carregada);
+        QTRY_VERIFY_WITH_TIMEOUT(!t->aguardando(), 20000);
+        QTEST(linhas(t), "esperado");
+        QCOMPARE(cargas.count(), 1);
+        // Nothing else follows: the link back to idle, nothing sent, the grid left as it is.
+        QSignalSpy enviados(&principal().enlace(), &Enlace::enviado);
+        QTRY_COMPARE(principal().Status(), QStringLiteral("1"));
+        QTRY_VERIFY(m_b->quieto());
+        QCoreApplication::processEvents();
+        QCOMPARE(cargas.count(), 1);
+        QCOMPARE(enviados.count(), 0);
+        QVERIFY(t->Botao1()->isEnabled());
     }
 
     void notaPiscaDepoisDaLeitura() {
-        Bancada b;
-        QVERIFY(b.conecta());
-        BuckLdo* t = b.abre();
-        QVERIFY(le(t, t->Botao1()));
-        // The flash may already be over when the grid shows the readings; it ends black on clear.
+        BuckLdo* t = leBucks();
+        QVERIFY(t);
+        // The flash may already be over when the test looks; it ends black on clear.
         QTRY_VERIFY_WITH_TIMEOUT(!timer(t, "TimerIndicaVar")->isActive(), 5000);
         QVERIFY(!t->lbVar()->autoFillBackground());
         QCOMPARE(t->lbVar()->palette().color(QPalette::WindowText), QColor(Qt::black));
@@ -244,72 +343,31 @@ private slots:
     }
 
     void ldoDepoisDeBuckLimpaAsLeiturasDoBuck() {
-        Bancada b;
-        QVERIFY(b.conecta());
-        BuckLdo* t = b.abre();
-        QVERIFY(le(t, t->Botao1()));
+        BuckLdo* t = leBucks();
+        QVERIFY(t);
         QCOMPARE(linhas(t), LeituraBuck);
         QVERIFY(le(t, t->Botao2()));
         QCOMPARE(linhas(t), LeituraLdo);
-        for (const QString& l : mestre(b.pasta.banco(), QStringLiteral("IP 7"), 2))
+        for (const QString& l : mestre((*m_b)->pasta.banco(), QStringLiteral("IP 7"), 2))
             QVERIFY2(l.section(QLatin1Char('|'), 1, 2) == QLatin1String("|"), qPrintable(l));
     }
 
-    void trilhoEmCurtoLeZeroVolt() {
-        // The board's fault rail (Buck5) shorted: 0 V, a hundred percent below its reference.
-        Bancada b;
-        QVERIFY(b.conecta({QStringLiteral("curto-rail")}));
-        BuckLdo* t = b.abre();
-        QVERIFY(le(t, t->Botao1()));
-        QStringList esperado = LeituraBuck;
-        esperado[4] = QStringLiteral("Buck5|0 V|-100 %");
-        QCOMPARE(linhas(t), esperado);
-    }
-
-    void enlacePerdidoDuranteALeitura() {
-        // The phone hangs up halfway through the answer: no reading, and the screen is usable again.
-        Bancada b;
-        QVERIFY(b.conecta({QStringLiteral("desliga")}));
-        BuckLdo* t = b.abre();
-        QVERIFY(le(t, t->Botao1()));
-        QCOMPARE(b.principal->Status(), QStringLiteral("0"));
+    void outraLeituraApagaOQueAGradeMostra() {
+        // The PMU screen reads while this grid shows its readings: that read clears Master, and the next
+        // ordering of this grid shows the rows as Master has them, without readings or verdicts.
+        BuckLdo* t = leBucks();
+        QVERIFY(t);
+        principal().Botoes(Botao::PMU)->click();
+        auto* pmu = qobject_cast<PMU*>(principal().tela(NomeTela::PMU));
+        QVERIFY(pmu);
+        pmu->Botao2()->click();
+        QVERIFY(pmu->lendo());
+        QTRY_VERIFY_WITH_TIMEOUT(!pmu->lendo() && m_b->quieto(), 20000);
+        QVERIFY(pmu->linhasVisiveis() > 0);
+        pmu->parentWidget()->close();
+        t->OpIc()->click();
         QCOMPARE(coluna(t, QStringLiteral("Leitura")), QStringList(8, QString()));
-        QVERIFY(!t->leituraFeita());
-        QVERIFY(!t->FrameVCore()->isVisible());
-        QVERIFY(!t->FrameVCore()->TimerBarra().isActive());
-        QVERIFY(t->Botao1()->isEnabled());
-        QVERIFY(t->ComboDecimais()->isEnabled());
-        QVERIFY(t->Frame1()->isEnabled());
-        // The link's message is the only one.
-        QTRY_COMPARE(b.dialogos.caixas.size(), 1);
-        QTest::qWait(300);
-        QCOMPARE(b.dialogos.caixas.size(), 1);
-        QCOMPARE(b.dialogos.caixas.first().icone, Dialogos::Icone::Critico);
-    }
-
-    void refrescosDoTimer2_data() {
-        QTest::addColumn<QString>("extra");
-        QTest::addColumn<int>("refrescos");
-        QTest::newRow("the first row shows its reading at the first refresh") << QString() << 1;
-        QTest::newRow("a first row without line code keeps it empty: nine refreshes")
-            << QStringLiteral("insert into Master (Modelo, TIPO, Orig, RefT) values ('IP 7', 2, '0 SEM LINHA', '')")
-            << 9;
-    }
-
-    void refrescosDoTimer2() {
-        QFETCH(QString, extra);
-        QFETCH(int, refrescos);
-        Bancada b;
-        if (!extra.isEmpty())
-            teste::executaSql(b.pasta.banco(), extra);
-        QVERIFY(b.conecta());
-        BuckLdo* t = b.abre();
-        t->Botao1()->click();
-        QSignalSpy cargas(t->Data1(), &ModeloGradeRail::carregada);
-        QTRY_VERIFY_WITH_TIMEOUT(timer(t, "Timer2")->isActive(), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(!timer(t, "Timer2")->isActive(), 20000);
-        QCOMPARE(cargas.count(), refrescos);
-        QVERIFY(t->Botao1()->isEnabled());
+        QCOMPARE(vereditos(t), QStringList(8, QStringLiteral("shown only")));
     }
 
     void ordenacoes_data() {
@@ -331,10 +389,8 @@ private slots:
         QFETCH(QString, opcao);
         QFETCH(QString, campo);
         QFETCH(QStringList, esperado);
-        Bancada b;
-        QVERIFY(b.conecta());
-        BuckLdo* t = b.abre();
-        QVERIFY(le(t, t->Botao1()));
+        BuckLdo* t = leBucks();
+        QVERIFY(t);
         // Leave the read's order first, so that going back to it shows too.
         if (opcao == QLatin1String("OpMalha")) {
             t->OpIc()->click();
@@ -343,32 +399,13 @@ private slots:
         t->findChild<QRadioButton*>(opcao)->click();
         QCOMPARE(coluna(t, campo), esperado);
         QCOMPARE(t->Data1()->rowCount(), 8);
-    }
-
-    void desconectadoSoListaOTipo() {
-        Bancada b;
-        BuckLdo* t = b.abre();
-        QVERIFY(t);
-        QCOMPARE(t->windowTitle(), QStringLiteral("Buck & Ldo - IP 7   - Voltrace Tarsel"));
-        t->Botao2()->click();
-        // The LDO rows with their references and recordings; nothing is sent.
-        QCOMPARE(
-            linhas(t, {QStringLiteral("Orig"), QStringLiteral("Ref"), QStringLiteral("G1"), QStringLiteral("Leitura")}),
-            QStringList({"Ldo0|3.000 V|old|", "Ldo12|2.900 V||", "Ldo19|1.800 V||", "Ldo6|0 V||", "mA Ldo0|||"}));
-        QVERIFY(t->FrameSelecoes()->isVisible());
-        QVERIFY(!timer(t, "Timer1")->isActive());
-        QCOMPARE(globais().TelaAtiva, QStringLiteral("0"));
-        QVERIFY(b.principal->enlace().txtComandos().isEmpty());
-
-        // Orderings, recordings and the report do nothing without a reading and a link.
-        const QStringList antes = coluna(t, QStringLiteral("Orig"));
-        t->OpIc()->click();
-        QCOMPARE(coluna(t, QStringLiteral("Orig")), antes);
-        QVERIFY(t->OpMalha()->isChecked());
-        t->btGravar(1)->click();
-        QCOMPARE(b.dialogos.caixas.size(), 0);
-        t->btExportar()->click();
-        QCOMPARE(b.dialogos.textos(), QStringList({MontaMensagem(QStringLiteral("PRIMEIRO_LEITURA"), 1, {})->texto}));
+        // The rows keep their judged values in any order.
+        QStringList julgados;
+        for (int i = 0; i < t->Data1()->rowCount(); ++i)
+            julgados << t->Data1()->texto(i, QStringLiteral("Orig")) + QLatin1Char('|') +
+                            teste::NomeVeredito(Veredito(t->Data1()->veredito(i)));
+        QVERIFY2(julgados.contains(QStringLiteral("Buck7|outside")), qPrintable(julgados.join(", ")));
+        QVERIFY2(julgados.contains(QStringLiteral("Buck9|no reading")), qPrintable(julgados.join(", ")));
     }
 
     void gravacaoSobreviveAJanelaEChegaAoUsuario_data() {
@@ -380,22 +417,20 @@ private slots:
 
     void gravacaoSobreviveAJanelaEChegaAoUsuario() {
         QFETCH(int, n);
-        Bancada b;
-        QVERIFY(b.conecta());
-        BuckLdo* t = b.abre();
-        QVERIFY(le(t, t->Botao1()));
-        const QString usuario = b.pasta.arquivo(NomeBancoUsuario);
+        BuckLdo* t = leBucks();
+        QVERIFY(t);
+        const QString usuario = (*m_b)->pasta.arquivo(NomeBancoUsuario);
         const QByteArray antes = conteudo(usuario);
 
         t->btGravar(n)->click();
-        QCOMPARE(b.dialogos.titulos(), QStringList({Traduz(QStringLiteral("Gravar"))}));
-        QCOMPARE(b.dialogos.textos(), QStringList({Traduz(QStringLiteral("Deseja salvar?"))}));
+        QCOMPARE(dialogos().titulos(), QStringList({Traduz(QStringLiteral("Gravar"))}));
+        QCOMPARE(dialogos().textos(), QStringList({Traduz(QStringLiteral("Deseja salvar?"))}));
         const QString g = QStringLiteral("G%1").arg(n);
         QCOMPARE(coluna(t, g), coluna(t, QStringLiteral("Leitura")));
         QVERIFY(t->gravacoesMudaram());
         QCOMPARE(conteudo(usuario), antes); // copied when the window closes, not before
 
-        b.fecha(t);
+        fecha();
         // The user's copy holds the reading and its recording ("Orig|Leitura|Porc|G1|G2|G3", by Orig).
         QStringList esperado, gravadas;
         for (const QString& l : LeituraBuck) {
@@ -407,7 +442,7 @@ private slots:
         QCOMPARE(mestre(usuario, QStringLiteral("IP 7"), 2), esperado);
 
         // Reopened: the readings are gone, the recording is there.
-        t = b.abre();
+        t = abre();
         QCOMPARE(coluna(t, QStringLiteral("Leitura")), QStringList(8, QString()));
         QCOMPARE(coluna(t, g), gravadas);
     }
@@ -422,29 +457,24 @@ private slots:
     void exclusaoPerguntaAntes() {
         QFETCH(int, resposta);
         QFETCH(bool, apagada);
-        Bancada b;
-        QVERIFY(b.conecta());
-        BuckLdo* t = b.abre();
-        QVERIFY(le(t, t->Botao1()));
+        BuckLdo* t = leBucks();
+        QVERIFY(t);
         t->btGravar(2)->click();
         const QStringList gravadas = coluna(t, QStringLiteral("G2"));
         QVERIFY(!gravadas.first().isEmpty());
-        b.dialogos.caixas.clear();
-        b.dialogos.respostas.enqueue(Dialogos::Resposta(resposta));
+        dialogos().caixas.clear();
+        dialogos().respostas.enqueue(Dialogos::Resposta(resposta));
         t->btExcluir(2)->click();
-        QCOMPARE(b.dialogos.titulos(), QStringList({Traduz(QStringLiteral("Excluir"))}));
-        QCOMPARE(b.dialogos.textos(), QStringList({Traduz(QStringLiteral("Deseja excluir os dados gravados?"))}));
+        QCOMPARE(dialogos().titulos(), QStringList({Traduz(QStringLiteral("Excluir"))}));
+        QCOMPARE(dialogos().textos(), QStringList({Traduz(QStringLiteral("Deseja excluir os dados gravados?"))}));
         QCOMPARE(coluna(t, QStringLiteral("G2")), apagada ? QStringList(8, QString()) : gravadas);
     }
 
     void fecharSemGravarNaoCopiaOBanco() {
-        Bancada b;
-        QVERIFY(b.conecta());
-        BuckLdo* t = b.abre();
-        QVERIFY(le(t, t->Botao1()));
-        const QString usuario = b.pasta.arquivo(NomeBancoUsuario);
+        QVERIFY(leBucks());
+        const QString usuario = (*m_b)->pasta.arquivo(NomeBancoUsuario);
         const QByteArray antes = conteudo(usuario);
-        b.fecha(t);
+        fecha();
         QCOMPARE(conteudo(usuario), antes);
     }
 
@@ -482,11 +512,10 @@ private slots:
         QFETCH(QString, amp);
         QFETCH(QString, buck2);
         QFETCH(QString, corrente);
-        Bancada b;
         GravaCombo(3, combo3);
         GravaCombo(4, combo4);
-        QVERIFY(b.conecta());
-        BuckLdo* t = b.abre();
+        QVERIFY(m_b->telefone());
+        BuckLdo* t = abre();
         QCOMPARE(t->ComboDecimais()->currentText(), volt);
         QCOMPARE(t->ComboDecimaisAmp()->currentText(), amp);
         QVERIFY(le(t, t->Botao1()));
@@ -496,20 +525,18 @@ private slots:
     }
 
     void decimalEscolhidoFazNovaLeitura() {
-        Bancada b;
-        QVERIFY(b.conecta());
-        BuckLdo* t = b.abre();
-        QVERIFY(le(t, t->Botao1()));
+        BuckLdo* t = leBucks();
+        QVERIFY(t);
         // Typing is discarded; the arrow picks the next item, which is stored and read again.
         QTest::keyClick(t->ComboDecimaisAmp(), Qt::Key_3);
         QCOMPARE(t->ComboDecimaisAmp()->currentText(), QStringLiteral("1"));
-        QVERIFY(!timer(t, "Timer1")->isActive());
+        QVERIFY(!t->aguardando());
         QTest::keyClick(t->ComboDecimaisAmp(), Qt::Key_Up);
         QCOMPARE(t->ComboDecimaisAmp()->currentText(), QStringLiteral("0"));
         QCOMPARE(LeCombo(4), QStringLiteral("0"));
-        QVERIFY(timer(t, "Timer1")->isActive());
+        QVERIFY(t->aguardando());
         QCOMPARE(coluna(t, QStringLiteral("Leitura")), QStringList(8, QString()));
-        QTRY_VERIFY_WITH_TIMEOUT(!timer(t, "Timer1")->isActive() && !timer(t, "Timer2")->isActive(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!t->aguardando(), 20000);
         QCOMPARE(linhas(t).at(7), QStringLiteral("mA Buck0|412 mA|"));
     }
 
@@ -527,29 +554,28 @@ private slots:
         QFETCH(int, botao);
         QFETCH(QString, tipo);
         QFETCH(QString, l1);
-        Bancada b;
         // The web report opens only while the report server answers.
         teste::ServidorTeste servidor;
         QVERIFY2(servidor.pronto(), qPrintable(servidor.erro()));
-        teste::executaSql(b.pasta.banco(),
+        teste::executaSql((*m_b)->pasta.banco(),
                           QStringLiteral("update Tools set ServidorRelatorio = '%1'").arg(servidor.base()));
         CapturaLinks links;
-        QVERIFY(b.conecta());
-        BuckLdo* t = b.abre();
+        QVERIFY(m_b->telefone());
+        BuckLdo* t = abre();
 
         t->imgPdf()->click();
-        QCOMPARE(b.dialogos.textos(), QStringList({MontaMensagem(QStringLiteral("PRIMEIRO_LEITURA"), 1, {})->texto}));
+        QCOMPARE(dialogos().textos(), QStringList({MontaMensagem(QStringLiteral("PRIMEIRO_LEITURA"), 1, {})->texto}));
         QVERIFY(links.urls.isEmpty());
 
         QVERIFY(le(t, botao == 1 ? t->Botao1() : t->Botao2()));
-        b.dialogos.caixas.clear();
+        dialogos().caixas.clear();
         GravaNome(QStringLiteral("Antigo"));
-        b.dialogos.entradas.enqueue(QStringLiteral("Oficina do Zé & Cia"));
+        dialogos().entradas.enqueue(QStringLiteral("Oficina do Zé & Cia"));
         t->btExportar()->click();
-        QCOMPARE(b.dialogos.caixas.size(), 1);
-        QVERIFY(b.dialogos.caixas.first().entrada);
-        QCOMPARE(b.dialogos.caixas.first().titulo, Traduz(QStringLiteral("Relatório")) + QStringLiteral(" - PDF"));
-        QCOMPARE(b.dialogos.caixas.first().texto, Traduz(QStringLiteral("DIGITE SEU NOME")));
+        QCOMPARE(dialogos().caixas.size(), 1);
+        QVERIFY(dialogos().caixas.first().entrada);
+        QCOMPARE(dialogos().caixas.first().titulo, Traduz(QStringLiteral("Relatório")) + QStringLiteral(" - PDF"));
+        QCOMPARE(dialogos().caixas.first().texto, Traduz(QStringLiteral("DIGITE SEU NOME")));
         QCOMPARE(LeNome(), QStringLiteral("Oficina do Zé & Cia"));
         QTRY_COMPARE(links.urls.size(), 1);
         const QUrl url = links.urls.first();
@@ -567,34 +593,52 @@ private slots:
         QVERIFY(!q.hasQueryItem(QStringLiteral("L%1").arg(n + 1)));
 
         // Cancelling the name box opens nothing and keeps the stored name.
-        b.dialogos.entradas.enqueue(std::nullopt);
+        dialogos().entradas.enqueue(std::nullopt);
         t->btExportar()->click();
         QCOMPARE(links.urls.size(), 1);
         QCOMPARE(LeNome(), QStringLiteral("Oficina do Zé & Cia"));
     }
 
+    void trilhoEmCurtoLeZeroVolt() {
+        // The board's fault rail (Buck5) shorted: 0 V, a hundred percent below its reference.
+        BuckLdo* t = leBucks({QStringLiteral("curto-rail")});
+        QVERIFY(t);
+        QStringList esperado = LeituraBuck;
+        esperado[4] = QStringLiteral("Buck5|0 V|-100 %");
+        QCOMPARE(linhas(t), esperado);
+        QCOMPARE(Veredito(t->Data1()->veredito(4)), Veredito::Fora);
+    }
+
+    void enlacePerdidoDuranteALeitura() {
+        // The phone hangs up halfway through the answer: no reading, and the screen is usable again.
+        BuckLdo* t = leBucks({QStringLiteral("desliga")});
+        QVERIFY(t);
+        QCOMPARE(principal().Status(), QStringLiteral("0"));
+        QCOMPARE(coluna(t, QStringLiteral("Leitura")), QStringList(8, QString()));
+        QVERIFY(!t->leituraFeita());
+        QVERIFY(!t->FrameVCore()->isVisible());
+        QVERIFY(!t->FrameVCore()->TimerBarra().isActive());
+        QVERIFY(t->Botao1()->isEnabled());
+        QVERIFY(t->ComboDecimais()->isEnabled());
+        QVERIFY(t->Frame1()->isEnabled());
+        // The link's message is the only one: nothing is left that could add another.
+        QTRY_COMPARE(dialogos().caixas.size(), 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(dialogos().caixas.size(), 1);
+        QCOMPARE(dialogos().caixas.first().icone, Dialogos::Icone::Critico);
+    }
+
     void mudancaDeModeloAtualizaJanela() {
-        Bancada b;
-        QVERIFY(b.conecta());
-        BuckLdo* t = b.abre();
-        QVERIFY(le(t, t->Botao1()));
+        BuckLdo* t = leBucks();
+        QVERIFY(t);
         QCOMPARE(t->lbVar()->text().trimmed(), Traduz(QStringLiteral("VAR3")));
-        b.principal->ComboAparelhos()->setCurrentText(QStringLiteral("IP 8"));
+        principal().ComboAparelhos()->setCurrentText(QStringLiteral("IP 8"));
         QCOMPARE(t->windowTitle(), QStringLiteral("Buck & Ldo - IP 8  A1778 - Voltrace Tarsel"));
         QCOMPARE(t->lbVar()->text(), Traduz(QStringLiteral("VAR4")));
         QCOMPARE(linhas(t), QStringList({"Buck0||", "Buck2||"}));
-        for (const QString& l : mestre(b.pasta.banco(), QStringLiteral("IP 7"), 2))
+        for (const QString& l : mestre((*m_b)->pasta.banco(), QStringLiteral("IP 7"), 2))
             QVERIFY2(l.section(QLatin1Char('|'), 1, 2) == QLatin1String("|"), qPrintable(l));
-    }
-
-    void buckTestAbreATelaDoTeste() {
-        Bancada b;
-        BuckLdo* t = b.abre();
-        QVERIFY(t->Botao3()->isEnabled());
-        QVERIFY(!b.principal->tela(NomeTela::BuckTeste));
-        t->Botao3()->click();
-        QVERIFY(b.principal->tela(NomeTela::BuckTeste));
-        QVERIFY(globais().telaAberta(NomeTela::BuckTeste));
+        principal().ComboAparelhos()->setCurrentText(QStringLiteral("IP 7"));
     }
 };
 

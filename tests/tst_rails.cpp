@@ -1,7 +1,9 @@
-// The power-rail rules: line keys, the parse of the converter report per screen, the judgement of a
-// deviation, decimals, recordings and the note, on a temporary Config.tsl where rows are involved.
+// The power-rail rules: line keys, the parse of the converter report per screen, the judged lines a read
+// gives, the judgement of a deviation, decimals, recordings and the note, on a temporary Config.tsl where
+// rows are involved.
 
 #include "Apoio.h"
+#include "NomeVeredito.h"
 
 #include "base/DialogosRoteiro.h"
 #include "base/ErroVB.h"
@@ -13,14 +15,19 @@
 #include "rails/DecimaisRail.h"
 #include "rails/GravacoesRail.h"
 #include "rails/JulgamentoRail.h"
+#include "rails/LeituraRails.h"
 #include "rails/LinhasRail.h"
 #include "rails/MarcadoresRail.h"
 #include "rails/ParseRails.h"
+#include "rails/ProcessaLeituras.h"
 #include "store/Banco.h"
 #include "store/Configuracao.h"
 
+#include <QSet>
 #include <QSqlQuery>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace tarsel;
 
@@ -74,6 +81,25 @@ QStringList gravacoes(qint64 id) {
     return coluna(id, {QStringLiteral("G1"), QStringLiteral("G2"), QStringLiteral("G3")});
 }
 
+// A judged line as "NAME|reading|deviation|verdict|current".
+QString descreve(const LinhaJulgada& l) {
+    return QStringList{l.nome, l.leitura, l.desvio, teste::NomeVeredito(l.veredito), l.complemento}.join(
+        QLatin1Char('|'));
+}
+
+QStringList descreve(const QList<LinhaJulgada>& linhas) {
+    QStringList r;
+    for (const LinhaJulgada& l : linhas)
+        r << descreve(l);
+    return r;
+}
+
+// A read through the database with the decimals the tests use (3 and 1; 3 and 3 on the PMU screen).
+LeituraRails processa(TelaRail tela, const QString& resposta, const QString& modelo, int tipo,
+                      double tolerancia = JulgamentoRail::ToleranciaPadrao) {
+    return ProcessaLeituras(tela, resposta, modelo, tipo, {3, tela == TelaRail::PMU ? 3 : 1}, tolerancia);
+}
+
 } // namespace
 
 class TstRails : public QObject {
@@ -93,6 +119,10 @@ private slots:
     void pmuParaNaReferenciaQueNaoServe();
     void respostaVaziaPorTela_data();
     void respostaVaziaPorTela();
+    void veredito_data();
+    void veredito();
+    void leRails_data();
+    void leRails();
 
     void processaLeiturasGravaAsLinhasDoModeloETipo();
     void respostaVaziaNaoTocaOBancoNasTelasDeGrade();
@@ -100,8 +130,8 @@ private slots:
     void falhaNoPMUGravaAsLinhasAnterioresELancaOErro();
     void valorRuimNoPMULeSemMedicaoEOsOutrosSeguem_data();
     void valorRuimNoPMULeSemMedicaoEOsOutrosSeguem();
-    void codigoSemChaveMostraACaixaUmaVezPorLinha_data();
-    void codigoSemChaveMostraACaixaUmaVezPorLinha();
+    void codigoSemChaveDaUmaNotaPorLinha_data();
+    void codigoSemChaveDaUmaNotaPorLinha();
 
     void julgamento_data();
     void julgamento();
@@ -129,6 +159,7 @@ private slots:
     void filtroDeICsDaGrade();
     void ordemPorDesvioETextoDecrescente();
     void linhasDoPMUSeparamTensoesDeCorrentes();
+    void limpezaDeMasterConta();
 };
 
 // ---- Line keys ---------------------------------------------------------------------------------
@@ -167,16 +198,9 @@ void TstRails::chaveBist_data() {
 void TstRails::chaveBist() {
     QFETCH(QString, codigo);
     QFETCH(QString, chave);
-    DialogosRoteiro caixas;
-
-    QCOMPARE(ChaveBist(codigo), chave);
     QCOMPARE(ChaveLinha(codigo).has_value(), !chave.isEmpty());
-    if (chave.isEmpty()) {
-        QCOMPARE(caixas.textos(), QStringList{QStringLiteral("NOT ") + codigo});
-        QCOMPARE(caixas.caixas.first().botoes, Dialogos::Botoes::Ok);
-    } else {
-        QVERIFY(caixas.caixas.isEmpty());
-    }
+    QCOMPARE(ChaveLinha(codigo).value_or(QString()), chave);
+    QCOMPARE(NotaSemChave(codigo), QStringLiteral("NOT ") + codigo);
 }
 
 // ---- One row of the parse ----------------------------------------------------------------------
@@ -383,6 +407,7 @@ void TstRails::leLinha() {
     const LeituraRail r = parse.le(LinhaRail{1, orig, malha, ci, refT, refV}, resposta);
     QCOMPARE(r.Leitura, leitura);
     QCOMPARE(r.Porc, porc);
+    QVERIFY(caixas.caixas.isEmpty()); // the parse shows nothing: a code without a key is a note of the read
 }
 
 // clang-format off
@@ -403,6 +428,9 @@ void TstRails::marcadorSemMedicaoSegueOIdioma() {
     QCOMPARE(parse.le(LinhaRail{1, QStringLiteral("Buck2"), {}, {}, QStringLiteral("2"), {}}, QString()).Leitura,
              marcador);
     QCOMPARE(MarcadorSemMedicao(), marcador);
+    // In every language the marker is no reading, and so no pass.
+    QVERIFY(SemLeitura(marcador));
+    QCOMPARE(JulgamentoRail::veredito(marcador, QStringLiteral("0 %")), Veredito::SemMedicao);
 }
 
 // clang-format off
@@ -463,6 +491,142 @@ void TstRails::respostaVaziaPorTela() {
     QCOMPARE(ParseRails(tela, QStringLiteral("IP 7"), 3, 1).parseia(resposta), parseia);
 }
 
+// ---- Verdicts and the judged lines of a read ---------------------------------------------------
+
+// clang-format off
+void TstRails::veredito_data() {
+    QTest::addColumn<QString>("leitura");
+    QTest::addColumn<QString>("porc");
+    QTest::addColumn<double>("tolerancia");
+    QTest::addColumn<int>("veredito");
+
+    const int dentro = int(Veredito::Dentro);
+    const int fora = int(Veredito::Fora);
+    const int semMedicao = int(Veredito::SemMedicao);
+    const int semJuizo = int(Veredito::SemJuizo);
+    QTest::newRow("a reading within its tolerance passes") << "1.234 V" << "2.8 %" << 10.0 << dentro;
+    QTest::newRow("a reading at its tolerance fails") << "1.320 V" << "10.0 %" << 10.0 << fora;
+    QTest::newRow("a shorted rail fails") << "0 V" << "-100 %" << 10.0 << fora;
+    QTest::newRow("nothing is within a tolerance of zero") << "1.200 V" << "0 %" << 0.0 << fora;
+    QTest::newRow("a skipped rail with its 0 % is no pass") << "*" << "0 %" << 10.0 << semMedicao;
+    QTest::newRow("a rail not measured with its 0 % is no pass") << "Sem Medição*" << "0 %" << 10.0 << semMedicao;
+    QTest::newRow("a timed-out value with its 0 % is no pass") << "**" << "0 %" << 10.0 << semMedicao;
+    QTest::newRow("a timed-out value without a deviation is no pass") << "**" << "" << 10.0 << semMedicao;
+    QTest::newRow("an empty reading is no pass") << "" << "0 %" << 10.0 << semMedicao;
+    QTest::newRow("a current is shown only") << "412,2 mA" << "" << 10.0 << semJuizo;
+    QTest::newRow("a reading whose deviation could not be taken is shown only") << "0.500 V" << "" << 10.0
+                                                                                   << semJuizo;
+    QTest::newRow("a text kept as it came is shown only") << "abc V" << "" << 10.0 << semJuizo;
+}
+// clang-format on
+
+void TstRails::veredito() {
+    QFETCH(QString, leitura);
+    QFETCH(QString, porc);
+    QFETCH(double, tolerancia);
+    QFETCH(int, veredito);
+    QCOMPARE(int(JulgamentoRail::veredito(leitura, porc, tolerancia)), veredito);
+    QVERIFY(!Aprovada(JulgamentoRail::veredito(leitura, porc, tolerancia)) || !SemLeitura(leitura));
+}
+
+// clang-format off
+void TstRails::leRails_data() {
+    QTest::addColumn<TelaRail>("tela");
+    QTest::addColumn<QStringList>("linhas"); // "Orig|RefT|RefV|Ci", in the read's order (Orig)
+    QTest::addColumn<QString>("resposta");
+    QTest::addColumn<double>("tolerancia");
+    QTest::addColumn<QStringList>("esperadas"); // "NAME|reading|deviation|verdict|current"
+    QTest::addColumn<QStringList>("notas");
+
+    const auto pmu = TelaRail::PMU;
+    const auto buck = TelaRail::BuckLdo;
+    const auto vcore = TelaRail::VCore;
+    const QString tres = QStringLiteral("BIST buck0: 1250.0 mV\r\nBIST buck2: 2000.0 mV\r\nBIST buck3: 900.0 mV\r\n");
+    const QStringList tresLinhas = {"Buck0|0|1.200|", "Buck2|2|1.800|", "Buck3|3|0.900|"};
+
+    QTest::newRow("a grid screen judges against the report's 10 %")
+        << buck << tresLinhas << tres << 10.0
+        << QStringList{"Buck0|1.250 V|4.1 %|within|", "Buck2|2.000 V|11.1 %|outside|", "Buck3|0.900 V|0 %|within|"}
+        << QStringList{};
+    QTest::newRow("the PMU screen judges against its own tolerance")
+        << pmu << tresLinhas << tres << 4.0
+        << QStringList{"Buck0|1.250 V|4.1 %|outside|", "Buck2|2.000 V|11.1 %|outside|", "Buck3|0.900 V|0 %|within|"}
+        << QStringList{};
+    QTest::newRow("rails without a reading keep their markers and 0 %, and never pass")
+        << buck << QStringList{"Buck1|1|1.000|GPU", "Buck4|4|1.200|", "Ldo12|52|2.900|CAM"}
+        << "BIST buck1: 1000.0 mV\r\nBIST ldo12: 2900.0 mV\r\n" << 10.0
+        << QStringList{"Buck1|*|0 %|no reading|", "Buck4|Sem Medição*|0 %|no reading|", "Ldo12|*|0 %|no reading|"}
+        << QStringList{};
+    QTest::newRow("a timed-out value on the PMU screen with RefV 0 keeps 0 % and does not pass")
+        << pmu << QStringList{"Buck2|2|0|"} << "BIST buck2: timeout mV\r\n" << 10.0
+        << QStringList{"Buck2|**|0 %|no reading|"} << QStringList{};
+    QTest::newRow("an empty answer on the PMU screen: every line not measured, none passes")
+        << pmu << QStringList{"Buck0|0|1.200|", "Buck1|1|0.800|"} << "" << 10.0
+        << QStringList{"Buck0|Sem Medição*|0 %|no reading|", "Buck1|*|0 %|no reading|"} << QStringList{};
+    QTest::newRow("a grid screen shows a current as it is, unjudged")
+        << vcore << QStringList{"Buck0|0|1.050|", "mA Buck0|20||"} << "BIST buck0: 1050.0 mV\r\nibuck0: 412.25 mA\r\n"
+        << 10.0 << QStringList{"Buck0|1.050 V|0 %|within|", "mA Buck0|412,2 mA||shown only|"} << QStringList{};
+    QTest::newRow("a reading the deviation cannot use stays unjudged on a grid screen")
+        << buck << QStringList{"Buck9|9|0.000|"} << "BIST buck9: 500.0 mV\r\n" << 10.0
+        << QStringList{"Buck9|0.500 V||shown only|"} << QStringList{};
+    QTest::newRow("the PMU lines are the rows with a reference, each with the current that fits it best")
+        << pmu << QStringList{"Ldo0|40|3.000|", "Ldo1|41|1.800|", "Ldo10|50|1.200|", "mA Ldo0|60||", "mA Ldo1|61||",
+                              "mA Ldo10|70||"}
+        << "BIST ldo0: 3000.0 mV\r\nBIST ldo10: 1200.0 mV\r\nBIST ildo0: 1.15 mA\r\nBIST ildo1: 5.55 mA\r\n"
+           "BIST ildo10: 7.77 mA\r\n"
+        << 10.0
+        << QStringList{"Ldo0|3.000 V|0 %|within|1,1 mA", "Ldo1|Sem Medição*|0 %|no reading|5,5 mA",
+                       "Ldo10|1.200 V|0 %|within|7,7 mA"}
+        << QStringList{};
+    QTest::newRow("codes without a key give one note each, in row order; a skipped row none")
+        << buck << QStringList{"Buck1|17|1.000|", "Ldo1|35|1.800|", "Ldo2|18||", "Ldo3|43|2.800|"}
+        << "BIST ldo3: 2800 mV\r\n" << 10.0
+        << QStringList{"Buck1|*|0 %|no reading|", "Ldo1|Sem Medição*|0 %|no reading|",
+                       "Ldo2|Sem Medição*||no reading|", "Ldo3|2.800 V|0 %|within|"}
+        << QStringList{"NOT 35", "NOT 18"};
+    QTest::newRow("a grid screen's empty answer reads nothing")
+        << buck << tresLinhas << "\r\n" << 10.0 << QStringList{} << QStringList{};
+}
+// clang-format on
+
+void TstRails::leRails() {
+    QFETCH(TelaRail, tela);
+    QFETCH(QStringList, linhas);
+    QFETCH(QString, resposta);
+    QFETCH(double, tolerancia);
+    QFETCH(QStringList, esperadas);
+    QFETCH(QStringList, notas);
+
+    QList<LinhaRail> rails;
+    for (const QString& texto : linhas) {
+        const QStringList c = texto.split(QLatin1Char('|'));
+        rails.append({rails.size() + 1, c.at(0), QStringLiteral("PP_") + c.at(0), c.at(3), c.at(1), c.at(2),
+                      c.at(2) + QStringLiteral(" V")});
+    }
+    DialogosRoteiro caixas;
+    const DecimaisRail decimais{3, tela == TelaRail::PMU ? 3 : 1};
+    const LeituraRails r = LeRails(tela, resposta, QStringLiteral("IP 7"), rails, decimais, tolerancia);
+    QCOMPARE(descreve(r.julgada.linhas), esperadas);
+    QCOMPARE(r.julgada.notas, notas);
+    QVERIFY(!r.erro);
+    QVERIFY(caixas.caixas.isEmpty());
+    QCOMPARE(r.julgada.semResposta, tela != TelaRail::PMU && resposta.trimmed().isEmpty());
+
+    // Master gets every row read, with the texts the lines show; the lines keep the rows' ids, references
+    // and nets.
+    QCOMPARE(r.mestre.size(), r.julgada.semResposta ? 0 : rails.size());
+    QHash<qint64, LeituraRail> mestre;
+    for (const auto& [id, leitura] : r.mestre)
+        mestre.insert(id, leitura);
+    for (const LinhaJulgada& l : r.julgada.linhas) {
+        const LinhaRail& linha = rails.at(l.id - 1);
+        QCOMPARE(l.nome, linha.Orig);
+        QCOMPARE(mestre.value(l.id), (LeituraRail{l.leitura, l.desvio}));
+        QCOMPARE(l.referencia, linha.Ref);
+        QCOMPARE(l.malha, linha.Malha);
+    }
+}
+
 // ---- The parse on the database -----------------------------------------------------------------
 
 void TstRails::processaLeiturasGravaAsLinhasDoModeloETipo() {
@@ -507,7 +671,8 @@ void TstRails::processaLeiturasGravaAsLinhasDoModeloETipo() {
     const QString resposta = QStringLiteral("pmuadc --read all\r\nBIST buck0: 1234.567 mV\r\nibuck0: 12.345 mA\r\n"
                                             "BIST buck1: 800.0 mV\r\nBIST buck6: 2900.0 mV\r\nBIST ldo0: 1800.0 mV\r\n"
                                             "[0000abcd:0000ef01] :-) ");
-    QVERIFY(ProcessaLeituras(TelaRail::BuckLdo, resposta, m, 2, 3, 1));
+    const LeituraRails r = processa(TelaRail::BuckLdo, resposta, m, 2);
+    QVERIFY(!r.julgada.semResposta);
 
     QCOMPARE(leitura(buck0), (QStringList{"1.234 V", "2.8 %"}));
     QCOMPARE(leitura(corrente0), (QStringList{"12,3 mA", ""}));
@@ -519,6 +684,14 @@ void TstRails::processaLeiturasGravaAsLinhasDoModeloETipo() {
     QCOMPARE(leitura(semCodigo), (QStringList{"", ""}));
     QCOMPARE(leitura(ldo), (QStringList{"", ""}));
     QCOMPARE(leitura(outroModelo), (QStringList{"", ""}));
+    // The lines shown are the rows read, with what Master holds now.
+    QSet<qint64> ids;
+    for (const LinhaJulgada& l : r.julgada.linhas) {
+        ids.insert(l.id);
+        QCOMPARE((QStringList{l.leitura, l.desvio}), leitura(l.id));
+    }
+    QVERIFY(ids.contains(QSet<qint64>{buck0, corrente0, buck1, buck2, camera, copia}));
+    QVERIFY(!ids.contains(semCodigo) && !ids.contains(ldo) && !ids.contains(outroModelo));
 }
 
 void TstRails::respostaVaziaNaoTocaOBancoNasTelasDeGrade() {
@@ -532,8 +705,11 @@ void TstRails::respostaVaziaNaoTocaOBancoNasTelasDeGrade() {
                               {},
                               QStringLiteral("1.100 V"),
                               QStringLiteral("-8.3 %")});
-    for (const TelaRail tela : {TelaRail::BuckLdo, TelaRail::VCore})
-        QVERIFY(!ProcessaLeituras(tela, QStringLiteral("\r\n"), QStringLiteral("IP 7"), 0, 3, 1));
+    for (const TelaRail tela : {TelaRail::BuckLdo, TelaRail::VCore}) {
+        const LeituraRails r = processa(tela, QStringLiteral("\r\n"), QStringLiteral("IP 7"), 0);
+        QVERIFY(r.julgada.semResposta);
+        QVERIFY(r.julgada.linhas.isEmpty());
+    }
     QCOMPARE(leitura(id), (QStringList{"1.100 V", "-8.3 %"}));
 }
 
@@ -543,10 +719,17 @@ void TstRails::respostaVaziaNoPMUMarcaTudoComoSemMedicao() {
     const qint64 buck0 = insere({m, 2, QStringLiteral("Buck0"), QStringLiteral("0"), QStringLiteral("1.200")});
     const qint64 corrente0 = insere({m, 2, QStringLiteral("mA Buck0"), QStringLiteral("20"), {}});
     const qint64 corrente3 = insere({m, 2, QStringLiteral("mA Buck3"), QStringLiteral("23"), {}});
-    QVERIFY(ProcessaLeituras(TelaRail::PMU, QString(), m, 2, 3, 3));
+    const LeituraRails r = processa(TelaRail::PMU, QString(), m, 2);
     QCOMPARE(leitura(buck0), (QStringList{SemMedicao, "0 %"}));
     QCOMPARE(leitura(corrente0), (QStringList{"*", ""}));
     QCOMPARE(leitura(corrente3), (QStringList{SemMedicao, ""}));
+    // Master keeps its "0 %" for the report and the "%" order; the line is no pass for it, nor any other.
+    const auto linha = std::find_if(r.julgada.linhas.begin(), r.julgada.linhas.end(),
+                                    [buck0](const LinhaJulgada& l) { return l.id == buck0; });
+    QVERIFY(linha != r.julgada.linhas.end());
+    QCOMPARE(descreve(*linha), QStringLiteral("Buck0|Sem Medição*|0 %|no reading|*"));
+    QVERIFY(r.julgada.com(Veredito::Dentro).isEmpty());
+    QVERIFY(!r.julgada.aprovada());
 }
 
 void TstRails::falhaNoPMUGravaAsLinhasAnterioresELancaOErro() {
@@ -567,19 +750,17 @@ void TstRails::falhaNoPMUGravaAsLinhasAnterioresELancaOErro() {
                                  QStringLiteral("1 %")});
     const QString resposta =
         QStringLiteral("BIST buck0: 1234.567 mV\r\nBIST buck2: 500.0 mV\r\nBIST buck3: 900.0 mV\r\n");
-    try {
-        ProcessaLeituras(TelaRail::PMU, resposta, m, 2, 3, 3);
-        QFAIL("the PMU parse did not report its failure");
-    } catch (const ErroVB& e) {
-        QCOMPARE(e.numero(), 11);
-    }
+    const LeituraRails r = processa(TelaRail::PMU, resposta, m, 2);
+    QVERIFY(r.erro);
+    QCOMPARE(r.erro->numero(), 11);
+    QVERIFY(r.julgada.linhas.isEmpty());
     QCOMPARE(leitura(antes), (QStringList{"1.234 V", "2.8 %"}));
     QCOMPARE(leitura(falha), (QStringList{"", ""}));
     QCOMPARE(leitura(depois), (QStringList{"", ""}));
     QCOMPARE(leitura(velha), (QStringList{"", ""}));
 
     // The same answer on a grid screen reads every row.
-    QVERIFY(ProcessaLeituras(TelaRail::BuckLdo, resposta, m, 2, 3, 1));
+    QVERIFY(!processa(TelaRail::BuckLdo, resposta, m, 2).erro);
     QCOMPARE(leitura(falha), (QStringList{"0.500 V", ""}));
     QCOMPARE(leitura(depois), (QStringList{"0.900 V", "0 %"}));
 }
@@ -635,7 +816,9 @@ void TstRails::valorRuimNoPMULeSemMedicaoEOsOutrosSeguem() {
     resposta += QStringLiteral("ibuck3: timeout mA\r\n") + linhaRuim;
 
     DialogosRoteiro caixas;
-    QVERIFY(ProcessaLeituras(TelaRail::PMU, resposta, m, 2, 3, 3));
+    const LeituraRails r = processa(TelaRail::PMU, resposta, m, 2);
+    QVERIFY(!r.erro);
+    QVERIFY(r.julgada.notas.isEmpty());
     QVERIFY(caixas.caixas.isEmpty());
 
     QCOMPARE(leitura(corrente ? corrente2 : buck2), (QStringList{SemMedicao, corrente ? "" : "0 %"}));
@@ -650,7 +833,7 @@ void TstRails::valorRuimNoPMULeSemMedicaoEOsOutrosSeguem() {
 }
 
 // clang-format off
-void TstRails::codigoSemChaveMostraACaixaUmaVezPorLinha_data() {
+void TstRails::codigoSemChaveDaUmaNotaPorLinha_data() {
     QTest::addColumn<TelaRail>("tela");
     QTest::newRow("on the PMU screen") << TelaRail::PMU;
     QTest::newRow("on the Buck and LDO screen") << TelaRail::BuckLdo;
@@ -658,7 +841,7 @@ void TstRails::codigoSemChaveMostraACaixaUmaVezPorLinha_data() {
 }
 // clang-format on
 
-void TstRails::codigoSemChaveMostraACaixaUmaVezPorLinha() {
+void TstRails::codigoSemChaveDaUmaNotaPorLinha() {
     QFETCH(TelaRail, tela);
     teste::PastaPrograma pasta;
     const QString m = QStringLiteral("IP 6s");
@@ -667,8 +850,10 @@ void TstRails::codigoSemChaveMostraACaixaUmaVezPorLinha() {
     const qint64 b = insere({m, 1, QStringLiteral("Ldo2"), QStringLiteral("18"), {}});
     const qint64 c = insere({m, 1, QStringLiteral("Ldo3"), QStringLiteral("43"), QStringLiteral("2.800")});
     DialogosRoteiro caixas;
-    QVERIFY(ProcessaLeituras(tela, QStringLiteral("BIST ldo1: 1800.0 mV\r\nBIST ldo3: 2800 mV\r\n"), m, 1, 3, 1));
-    QCOMPARE(caixas.textos(), (QStringList{"NOT 35", "NOT 18"}));
+    const LeituraRails r = processa(tela, QStringLiteral("BIST ldo1: 1800.0 mV\r\nBIST ldo3: 2800 mV\r\n"), m, 1);
+    // The screen shows each note in a box; the read itself shows none.
+    QCOMPARE(r.julgada.notas, (QStringList{"NOT 35", "NOT 18"}));
+    QVERIFY(caixas.caixas.isEmpty());
     QCOMPARE(leitura(a), (QStringList{SemMedicao, "0 %"}));
     QCOMPARE(leitura(b), (QStringList{SemMedicao, ""}));
     QCOMPARE(leitura(c), (QStringList{"2.800 V", "0 %"}));
@@ -1128,10 +1313,26 @@ void TstRails::linhasDoPMUSeparamTensoesDeCorrentes() {
     const qint64 corrente0 = insere({m, 2, QStringLiteral("mA Buck0"), QStringLiteral("20"), {}});
     const qint64 buck1 = insere({m, 2, QStringLiteral("Buck1"), QStringLiteral("1"), QStringLiteral("0.800")});
     insere({m, 2, QStringLiteral("Buck9"), QString(), QStringLiteral("1.000")});
-    QVERIFY(
-        ProcessaLeituras(TelaRail::PMU, QStringLiteral("BIST buck0: 1200.0 mV\r\nibuck0: 55.55 mA\r\n"), m, 2, 3, 3));
-    QCOMPARE(ConsultaRail::tensoesPMU(m, 2).ids(), (QList<qint64>{buck0, buck1}));
-    QCOMPARE(ConsultaRail::correntesPMU(m, 2).ids(), QList<qint64>{corrente0});
+    const LeituraRails r =
+        processa(TelaRail::PMU, QStringLiteral("BIST buck0: 1200.0 mV\r\nibuck0: 55.55 mA\r\n"), m, 2);
+    // The lines: the rows read that have a reference value; the current stands beside its rail.
+    QCOMPARE(descreve(r.julgada.linhas), (QStringList{"Buck0|1.200 V|0 %|within|55,5 mA", "Buck1|*|0 %|no reading|"}));
+    QCOMPARE(r.julgada.linhas.at(0).id, buck0);
+    QCOMPARE(r.julgada.linhas.at(1).id, buck1);
+    QCOMPARE(r.julgada.linhas.at(0).referencia, QStringLiteral("1.200")); // the Ref column, as shown
+    QCOMPARE(leitura(corrente0), (QStringList{"55,5 mA", ""}));
+}
+
+void TstRails::limpezaDeMasterConta() {
+    teste::PastaPrograma pasta;
+    const quint64 antes = LinhasRail::geracao();
+    LinhasRail::LimpaLeituras();
+    QCOMPARE(LinhasRail::geracao(), antes + 1);
+    // A read clears Master before it writes; an empty answer on a grid screen leaves it alone.
+    processa(TelaRail::PMU, QString(), QStringLiteral("IP 7"), 2);
+    QCOMPARE(LinhasRail::geracao(), antes + 2);
+    processa(TelaRail::VCore, QString(), QStringLiteral("IP 7"), 0);
+    QCOMPARE(LinhasRail::geracao(), antes + 2);
 }
 
 QTEST_GUILESS_MAIN(TstRails)

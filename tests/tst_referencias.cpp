@@ -5,12 +5,10 @@
 
 #include "Apoio.h"
 
-#include "base/DialogosRoteiro.h"
-#include "base/ErroVB.h"
 #include "base/Globais.h"
 #include "rails/ChaveBist.h"
 #include "rails/JulgamentoRail.h"
-#include "rails/ParseRails.h"
+#include "rails/ProcessaLeituras.h"
 #include "store/Banco.h"
 
 #include <QDir>
@@ -201,18 +199,17 @@ void TstReferencias::placaSaudavelFicaDentroDaTolerancia() {
     } leituras[] = {
         {TelaRail::PMU, 2}, {TelaRail::PMU, 1}, {TelaRail::BuckLdo, 2}, {TelaRail::BuckLdo, 1}, {TelaRail::VCore, 0}};
     for (const auto& leitura : leituras) {
-        DialogosRoteiro caixas;
-        try {
-            QVERIFY(ProcessaLeituras(leitura.tela, perfil.resposta, familia, leitura.tipo, 3, 1));
-        } catch (const ErroVB& e) {
-            // The PMU screen stops at a step it cannot carry out: a healthy board must never get there.
-            QFAIL(qPrintable(
-                QStringLiteral("%1 type %2: the read failed: %3").arg(familia).arg(leitura.tipo).arg(e.descricao())));
-        }
-        QVERIFY2(caixas.caixas.isEmpty(), qPrintable(QStringLiteral("%1 type %2: %3")
-                                                         .arg(familia)
-                                                         .arg(leitura.tipo)
-                                                         .arg(caixas.textos().join(QStringLiteral(", ")))));
+        const QString qual = QStringLiteral("%1 type %2").arg(familia).arg(leitura.tipo);
+        const LeituraRails r = ProcessaLeituras(leitura.tela, perfil.resposta, familia, leitura.tipo, {3, 1},
+                                                JulgamentoRail::ToleranciaPadrao);
+        // The PMU screen stops at a step it cannot carry out: a healthy board must never get there.
+        if (r.erro)
+            QFAIL(qPrintable(qual + QStringLiteral(": the read failed: ") + r.erro->descricao()));
+        QVERIFY2(r.julgada.notas.isEmpty(), qPrintable(qual + QStringLiteral(": ") + r.julgada.notas.join(", ")));
+        QVERIFY2(!r.julgada.linhas.isEmpty(), qPrintable(qual));
+        for (const LinhaJulgada& l : r.julgada.com(Veredito::Fora))
+            QFAIL(qPrintable(qual + QStringLiteral(": ") + l.nome + QStringLiteral(" ") + l.leitura +
+                             QStringLiteral(" ") + l.desvio));
         for (const Linha& l : linhasDe(familia)) {
             if (l.TIPO != leitura.tipo || l.RefT.isEmpty())
                 continue;

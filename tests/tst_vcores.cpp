@@ -1,7 +1,9 @@
-// The VCore screen against the simulated phone: the read button and the connection, the IC filter, the
-// orderings, the recordings, the decimals, the report link and the model change, with a real main window.
+// The VCore screen against the simulated phone: the read button and the connection, the IC filter and
+// the group another screen hands over, the orderings, the recordings, the decimals, the report link and
+// the model change, with one real main window for the whole class.
 
-#include "Apoio.h"
+#include "BancadaRail.h"
+#include "NomeVeredito.h"
 
 #include "app/Inicial.h"
 #include "base/DialogosRoteiro.h"
@@ -19,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTimer>
@@ -63,28 +66,10 @@ const QStringList LeituraIP7 = {
     QStringLiteral("mA BUCK0|412,2 mA|"),
 };
 
+// Their verdicts against the report's 10 %: the GPU rails are not measured, the current is shown only.
+const QStringList VereditosIP7 = {"within", "no reading", "no reading", "within", "within", "within", "shown only"};
+
 using teste::CapturaLinks;
-
-// A program folder with the rail rows, the scripted dialogs, the simulator and the main window.
-struct Bancada : teste::BancadaTela<VCores> {
-    Bancada()
-        : BancadaTela(NomeTela::VCores, Trilhos) {}
-
-    bool conecta(const QString& numero = QStringLiteral("A1778"), const QStringList& falhas = {}) {
-        return BancadaTela::conecta(numero, falhas);
-    }
-
-    VCores* abre() {
-        principal->Botoes(Botao::VCore)->click();
-        return tela();
-    }
-
-    void fecha(VCores*) { QVERIFY(BancadaTela::fecha()); }
-};
-
-QTimer* timer(QWidget* t, const char* nome) {
-    return t->findChild<QTimer*>(QLatin1String(nome));
-}
 
 QStringList linhas(VCores* t, const QStringList& campos = {QStringLiteral("Malha"), QStringLiteral("Leitura"),
                                                            QStringLiteral("Porc")}) {
@@ -102,8 +87,11 @@ QStringList coluna(VCores* t, const QString& campo) {
     return linhas(t, {campo});
 }
 
-bool terminou(VCores* t) {
-    return QTest::qWaitFor([t] { return !timer(t, "Timer1")->isActive() && !timer(t, "Timer2")->isActive(); }, 20000);
+QStringList vereditos(VCores* t) {
+    QStringList r;
+    for (int i = 0; i < t->Data1()->rowCount(); ++i)
+        r << teste::NomeVeredito(Veredito(t->Data1()->veredito(i)));
+    return r;
 }
 
 // Picks an entry of the IC list as the user does (the pick starts a reading).
@@ -122,16 +110,52 @@ QByteArray conteudo(const QString& arquivo) {
 class TstVCores : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<teste::BancadaRail<VCores>> m_b;
+
+    Inicial& principal() { return *(*m_b)->principal; }
+    DialogosRoteiro& dialogos() { return (*m_b)->dialogos; }
+    VCores* abre() {
+        principal().Botoes(Botao::VCore)->click();
+        return (*m_b)->tela();
+    }
+    void fecha() { QVERIFY((*m_b)->fecha()); }
+    // The read under way has ended: the wait over, the link no longer communicating.
+    bool terminou(VCores* t) {
+        return QTest::qWaitFor([&] { return !t->aguardando() && m_b->quieto(); }, 20000);
+    }
+    // The screen open on the phone `numero`, connected and idle.
+    VCores* abreConectada(const QString& numero = QStringLiteral("A1778")) {
+        return m_b->telefone(numero) ? abre() : nullptr;
+    }
+
 private slots:
+    void initTestCase() { m_b = std::make_unique<teste::BancadaRail<VCores>>(NomeTela::VCores, Trilhos); }
     void init() {
         globais().IdiomaAtual = 1;
         globais().Versao = QStringLiteral("2.42");
-        globais().TelaAtiva = QStringLiteral("0");
+        m_b->reinicia();
+    }
+    void cleanupTestCase() { m_b.reset(); }
+
+    // Another screen hands over the NAND group while no reading can start: the group's core rails show
+    // all the same, and only those (not the NAND rows of the Buck and LDO types).
+    void grupoEntregueSemLeitura() {
+        QVERIFY(m_b->desconecta());
+        teste::executaSql((*m_b)->pasta.banco(),
+                          QStringLiteral("insert into Master (Modelo, TIPO, Orig, Malha, Ci, RefT) "
+                                         "values ('IP 7', 2, 'Buck7', 'PP0V9_NAND', 'NAND', '7')"));
+        // Through the context, as the NAND screen does it: the VCore screen opens on the group.
+        principal().entregaGrupo(NomeTela::VCores, QStringLiteral("NAND"));
+        VCores* t = (*m_b)->tela();
+        QVERIFY(t);
+        QCOMPARE(t->cbICs()->currentText(), QStringLiteral("NAND"));
+        QVERIFY(!t->aguardando());
+        QCOMPARE(coluna(t, QStringLiteral("Malha")), QStringList({"4. PP0V9_NAND", "6. PP3V3_NAND"}));
     }
 
     void abertaDesconectadaEsperaAConexao() {
-        Bancada b;
-        VCores* t = b.abre();
+        QVERIFY(m_b->desconecta());
+        VCores* t = abre();
         QVERIFY(t);
         QCOMPARE(t->windowTitle(), QStringLiteral("VCore - IP 7   - Voltrace Tarsel"));
         QVERIFY(!t->btExecutaLeitura()->isEnabled());
@@ -154,39 +178,24 @@ private slots:
         // Neither the picture nor the IC list reads while disconnected.
         t->Picture1()->click();
         filtra(t, QStringLiteral("GPU"));
-        QVERIFY(!timer(t, "Timer1")->isActive());
+        QVERIFY(!t->aguardando());
         QCOMPARE(globais().TelaAtiva, QStringLiteral("0"));
 
         // The main window enables the button once the phone answers.
-        QVERIFY(b.conecta());
+        QVERIFY(m_b->telefone());
         QTRY_VERIFY(t->btExecutaLeitura()->isEnabled());
         QCOMPARE(t->windowTitle(), QStringLiteral("VCore - IP 7   - Voltrace Tarsel"));
-        QCOMPARE(b.dialogos.caixas.size(), 0);
-    }
-
-    // Another screen hands over the NAND group while no reading can start: the group's core rails show
-    // all the same, and only those (not the NAND rows of the Buck and LDO types).
-    void grupoEntregueSemLeitura() {
-        Bancada b;
-        teste::executaSql(b.pasta.banco(), QStringLiteral("insert into Master (Modelo, TIPO, Orig, Malha, Ci, RefT) "
-                                                          "values ('IP 7', 2, 'Buck7', 'PP0V9_NAND', 'NAND', '7')"));
-        VCores* t = b.abre();
-        QVERIFY(t);
-        t->mostraGrupo(QStringLiteral("NAND"));
-        QCOMPARE(t->cbICs()->currentText(), QStringLiteral("NAND"));
-        QVERIFY(!timer(t, "Timer1")->isActive());
-        QCOMPARE(coluna(t, QStringLiteral("Malha")), QStringList({"4. PP0V9_NAND", "6. PP3V3_NAND"}));
+        QCOMPARE(dialogos().caixas.size(), 0);
     }
 
     void leitura() {
-        Bancada b;
-        QVERIFY(b.conecta());
-        VCores* t = b.abre();
+        VCores* t = abreConectada();
+        QVERIFY(t);
         QVERIFY(t->btExecutaLeitura()->isEnabled());
         t->btExecutaLeitura()->click();
 
         QCOMPARE(t->btExecutaLeitura()->text(), Traduz(QStringLiteral("Processando comando")));
-        QCOMPARE(b.principal->enlace().txtComandos(), Comando);
+        QCOMPARE(principal().enlace().txtComandos(), Comando);
         QCOMPARE(globais().TelaAtiva, QStringLiteral("16"));
         QCOMPARE(coluna(t, QStringLiteral("Leitura")), QStringList(7, QString()));
         QVERIFY(t->FrameVCore()->isVisible());
@@ -195,8 +204,10 @@ private slots:
                            static_cast<QWidget*>(t->Frame1())})
             QVERIFY2(!c->isEnabled(), qPrintable(c->objectName()));
 
+        QSignalSpy cargas(t->Data1(), &ModeloGradeRail::carregada);
         QVERIFY(terminou(t));
         QCOMPARE(linhas(t), LeituraIP7);
+        QCOMPARE(vereditos(t), VereditosIP7);
         QVERIFY(!t->FrameVCore()->isVisible());
         for (QWidget* c : {static_cast<QWidget*>(t->btExecutaLeitura()), static_cast<QWidget*>(t->cbICs()),
                            static_cast<QWidget*>(t->ComboDecimais()), static_cast<QWidget*>(t->ComboDecimaisAmp()),
@@ -205,30 +216,10 @@ private slots:
         // An enabled button says what it does.
         QCOMPARE(t->btExecutaLeitura()->text(), Traduz(QStringLiteral("Executar Leitura")));
         QVERIFY(t->leituraFeita());
-        QCOMPARE(b.dialogos.caixas.size(), 0);
-    }
-
-    void enlacePerdidoDuranteALeitura() {
-        // The phone hangs up halfway through the answer: no reading, the controls come back, the sweep
-        // stops, and the link's message is the only one.
-        Bancada b;
-        QVERIFY(b.conecta(QStringLiteral("A1778"), {QStringLiteral("desliga")}));
-        VCores* t = b.abre();
-        t->btExecutaLeitura()->click();
-        QVERIFY(t->FrameVCore()->isVisible());
-        QTRY_COMPARE_WITH_TIMEOUT(b.principal->Status(), QStringLiteral("0"), 15000);
-        QTRY_VERIFY(!t->FrameVCore()->isVisible());
-        QVERIFY(!t->FrameVCore()->TimerBarra().isActive());
-        QVERIFY(!timer(t, "Timer1")->isActive());
-        QVERIFY(!t->leituraFeita());
-        QCOMPARE(coluna(t, QStringLiteral("Leitura")), QStringList(7, QString()));
-        for (QWidget* c : {static_cast<QWidget*>(t->cbICs()), static_cast<QWidget*>(t->ComboDecimais()),
-                           static_cast<QWidget*>(t->Frame1())})
-            QVERIFY2(c->isEnabled(), qPrintable(c->objectName()));
-        QTRY_COMPARE(b.dialogos.caixas.size(), 1);
-        QTest::qWait(300);
-        QCOMPARE(b.dialogos.caixas.size(), 1);
-        QCOMPARE(b.dialogos.caixas.first().icone, Dialogos::Icone::Critico);
+        QCOMPARE(dialogos().caixas.size(), 0);
+        // One load of the grid, at the delivery; nothing follows it.
+        QCoreApplication::processEvents();
+        QCOMPARE(cargas.count(), 1);
     }
 
     void filtroDeIC_data() {
@@ -246,11 +237,10 @@ private slots:
     void filtroDeIC() {
         QFETCH(QString, filtro);
         QFETCH(QStringList, esperado);
-        Bancada b;
-        QVERIFY(b.conecta());
-        VCores* t = b.abre();
+        VCores* t = abreConectada();
+        QVERIFY(t);
         filtra(t, filtro);
-        QVERIFY(timer(t, "Timer1")->isActive());
+        QVERIFY(t->aguardando());
         QVERIFY(terminou(t));
         QCOMPARE(linhas(t), esperado);
         // The parse reads every VCore row, whatever the grid shows.
@@ -279,39 +269,31 @@ private slots:
         QFETCH(QString, opcao);
         QFETCH(QString, campo);
         QFETCH(QStringList, esperado);
-        Bancada b;
-        QVERIFY(b.conecta());
-        VCores* t = b.abre();
+        VCores* t = abreConectada();
+        QVERIFY(t);
         filtra(t, QStringLiteral("CPU"));
         QVERIFY(terminou(t));
         QCOMPARE(t->Data1()->rowCount(), 3);
         t->findChild<QRadioButton*>(opcao)->click();
         QCOMPARE(coluna(t, campo), esperado);
-    }
-
-    void correnteDoBuck0NaoMedidaNoIPX() {
-        Bancada b;
-        QVERIFY(b.conecta(QStringLiteral("A1865")));
-        QCOMPARE(b.principal->ComboAparelhos()->currentText(), QStringLiteral("IP X"));
-        VCores* t = b.abre();
-        QCOMPARE(t->lbVar()->text(), Traduz(QStringLiteral("VAR4")));
-        t->btExecutaLeitura()->click();
-        QVERIFY(terminou(t));
-        QCOMPARE(linhas(t), QStringList({"1. PP_CPU|1.050 V|0 %", "5. PP_CPU_SRAM|1.000 V|0 %", "mA BUCK0|*|"}));
+        // Rows the filter hid come with the values and verdicts the read gave them.
+        for (int i = 0; i < t->Data1()->rowCount(); ++i) {
+            if (t->Data1()->texto(i, QStringLiteral("Ci")) == QLatin1String("GPU"))
+                QCOMPARE(Veredito(t->Data1()->veredito(i)), Veredito::SemMedicao);
+        }
     }
 
     void gravacaoChegaAoUsuarioEVoltaAoReabrir() {
-        Bancada b;
-        QVERIFY(b.conecta());
-        VCores* t = b.abre();
+        VCores* t = abreConectada();
+        QVERIFY(t);
         filtra(t, QStringLiteral("NAND"));
         QVERIFY(terminou(t));
         t->btGravar(2)->click();
         // Only the rows shown are recorded.
         QCOMPARE(coluna(t, QStringLiteral("G2")), QStringList({"0.900 V", "3.300 V"}));
-        b.fecha(t);
+        fecha();
 
-        Banco usuario(b.pasta.arquivo(NomeBancoUsuario));
+        Banco usuario((*m_b)->pasta.arquivo(NomeBancoUsuario));
         QSqlQuery q = usuario.executa(
             QStringLiteral("select Malha, G2 from Master where Modelo = 'IP 7' and TIPO = 0 order by Malha"));
         QStringList gravadas;
@@ -320,21 +302,20 @@ private slots:
         QCOMPARE(gravadas, QStringList({"1. PP_CPU|", "2. PP_GPU|", "3. PP_GPU_SRAM|", "4. PP0V9_NAND|0.900 V",
                                         "5. PP_CPU_SRAM|", "6. PP3V3_NAND|3.300 V", "mA BUCK0|"}));
 
-        t = b.abre();
+        t = abre();
         QCOMPARE(linhas(t, {QStringLiteral("Malha"), QStringLiteral("Leitura"), QStringLiteral("G2")}),
                  QStringList({"1. PP_CPU||", "2. PP_GPU||", "3. PP_GPU_SRAM||", "4. PP0V9_NAND||0.900 V",
                               "5. PP_CPU_SRAM||", "6. PP3V3_NAND||3.300 V", "mA BUCK0||"}));
     }
 
     void fecharSemGravarNaoCopiaOBanco() {
-        Bancada b;
-        QVERIFY(b.conecta());
-        VCores* t = b.abre();
+        VCores* t = abreConectada();
+        QVERIFY(t);
         t->btExecutaLeitura()->click();
         QVERIFY(terminou(t));
-        const QString usuario = b.pasta.arquivo(NomeBancoUsuario);
+        const QString usuario = (*m_b)->pasta.arquivo(NomeBancoUsuario);
         const QByteArray antes = conteudo(usuario);
-        b.fecha(t);
+        fecha();
         QCOMPARE(conteudo(usuario), antes);
     }
 
@@ -358,14 +339,13 @@ private slots:
         QFETCH(QString, combo2);
         QFETCH(QString, buck5);
         QFETCH(QString, corrente);
-        Bancada b;
         GravaCombo(1, combo1);
         GravaCombo(2, combo2);
         // The Buck and LDO screen's columns do not count here.
         GravaCombo(3, QStringLiteral("3"));
         GravaCombo(4, QStringLiteral("3"));
-        QVERIFY(b.conecta());
-        VCores* t = b.abre();
+        VCores* t = abreConectada();
+        QVERIFY(t);
         QCOMPARE(t->ComboDecimais()->currentText(), combo1);
         QCOMPARE(t->ComboDecimaisAmp()->currentText(), combo2);
         t->btExecutaLeitura()->click();
@@ -376,34 +356,32 @@ private slots:
     }
 
     void decimalEscolhidoFazNovaLeitura() {
-        Bancada b;
-        QVERIFY(b.conecta());
-        VCores* t = b.abre();
+        VCores* t = abreConectada();
+        QVERIFY(t);
         QCOMPARE(t->ComboDecimais()->currentText(), QStringLiteral("3"));
         QTest::keyClick(t->ComboDecimais(), Qt::Key_Up);
         QCOMPARE(LeCombo(1), QStringLiteral("2"));
-        QVERIFY(timer(t, "Timer1")->isActive());
+        QVERIFY(t->aguardando());
         QVERIFY(terminou(t));
         QCOMPARE(linhas(t).at(4), QStringLiteral("5. PP_CPU_SRAM|1.00 V|-9.0 %"));
     }
 
     void relatorio() {
-        Bancada b;
         // The web report opens only while the report server answers.
         teste::ServidorTeste servidor;
         QVERIFY2(servidor.pronto(), qPrintable(servidor.erro()));
-        teste::executaSql(b.pasta.banco(),
+        teste::executaSql((*m_b)->pasta.banco(),
                           QStringLiteral("update Tools set ServidorRelatorio = '%1'").arg(servidor.base()));
         CapturaLinks links;
-        QVERIFY(b.conecta());
-        VCores* t = b.abre();
+        VCores* t = abreConectada();
+        QVERIFY(t);
         t->btExportar()->click();
-        QCOMPARE(b.dialogos.textos(), QStringList({MontaMensagem(QStringLiteral("PRIMEIRO_LEITURA"), 1, {})->texto}));
+        QCOMPARE(dialogos().textos(), QStringList({MontaMensagem(QStringLiteral("PRIMEIRO_LEITURA"), 1, {})->texto}));
         QVERIFY(links.urls.isEmpty());
 
         filtra(t, QStringLiteral("GPU"));
         QVERIFY(terminou(t));
-        b.dialogos.entradas.enqueue(QStringLiteral("Bancada 2"));
+        dialogos().entradas.enqueue(QStringLiteral("Bancada 2"));
         t->imgPdf()->click();
         QTRY_COMPARE(links.urls.size(), 1);
         const QUrlQuery q(links.urls.first());
@@ -420,18 +398,53 @@ private slots:
     }
 
     void mudancaDeModeloAtualizaJanela() {
-        Bancada b;
-        QVERIFY(b.conecta());
-        VCores* t = b.abre();
+        VCores* t = abreConectada();
+        QVERIFY(t);
         t->btExecutaLeitura()->click();
         QVERIFY(terminou(t));
-        b.principal->ComboAparelhos()->setCurrentText(QStringLiteral("IP 8"));
+        principal().ComboAparelhos()->setCurrentText(QStringLiteral("IP 8"));
         QCOMPARE(t->windowTitle(), QStringLiteral("VCore - IP 8  A1778 - Voltrace Tarsel"));
         QCOMPARE(t->lbVar()->text(), Traduz(QStringLiteral("VAR4")));
         QCOMPARE(linhas(t), QStringList({"1. PP_CPU||"}));
         Banco banco;
         QCOMPARE(banco.valor(QStringLiteral("select count(*) from Master where Leitura <> '' or Porc <> ''")).toInt(),
                  0);
+        principal().ComboAparelhos()->setCurrentText(QStringLiteral("IP 7"));
+    }
+
+    void correnteDoBuck0NaoMedidaNoIPX() {
+        VCores* t = abreConectada(QStringLiteral("A1865"));
+        QVERIFY(t);
+        QCOMPARE(principal().ComboAparelhos()->currentText(), QStringLiteral("IP X"));
+        QCOMPARE(t->lbVar()->text(), Traduz(QStringLiteral("VAR4")));
+        t->btExecutaLeitura()->click();
+        QVERIFY(terminou(t));
+        QCOMPARE(linhas(t), QStringList({"1. PP_CPU|1.050 V|0 %", "5. PP_CPU_SRAM|1.000 V|0 %", "mA BUCK0|*|"}));
+        QCOMPARE(vereditos(t), QStringList({"within", "within", "no reading"}));
+    }
+
+    void enlacePerdidoDuranteALeitura() {
+        // The phone hangs up halfway through the answer: no reading, the controls come back, the sweep
+        // stops, and the link's message is the only one.
+        QVERIFY(m_b->telefone(QStringLiteral("A1778"), {QStringLiteral("desliga")}));
+        VCores* t = abre();
+        t->btExecutaLeitura()->click();
+        QVERIFY(t->FrameVCore()->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(principal().Status(), QStringLiteral("0"), 15000);
+        QTRY_VERIFY(!t->FrameVCore()->isVisible());
+        QVERIFY(!t->FrameVCore()->TimerBarra().isActive());
+        QVERIFY(!t->aguardando());
+        QVERIFY(!t->leituraFeita());
+        QCOMPARE(coluna(t, QStringLiteral("Leitura")), QStringList(7, QString()));
+        for (QWidget* c : {static_cast<QWidget*>(t->cbICs()), static_cast<QWidget*>(t->ComboDecimais()),
+                           static_cast<QWidget*>(t->Frame1())})
+            QVERIFY2(c->isEnabled(), qPrintable(c->objectName()));
+        QTRY_COMPARE(dialogos().caixas.size(), 1);
+        // Nothing else follows: the link has stopped polling, and what was still pending has run.
+        QTRY_VERIFY(m_b->quieto());
+        QCoreApplication::processEvents();
+        QCOMPARE(dialogos().caixas.size(), 1);
+        QCOMPARE(dialogos().caixas.first().icone, Dialogos::Icone::Critico);
     }
 };
 

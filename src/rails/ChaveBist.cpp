@@ -1,7 +1,5 @@
 #include "rails/ChaveBist.h"
 
-#include "base/Dialogos.h"
-
 #include <QHash>
 
 namespace tarsel {
@@ -37,11 +35,8 @@ std::optional<QString> ChaveLinha(const QString& codigo) {
     return *it;
 }
 
-QString ChaveBist(const QString& codigo) {
-    if (const auto chave = ChaveLinha(codigo))
-        return *chave;
-    dialogos().mensagem(Dialogos::Icone::Nenhum, QString(), QStringLiteral("NOT ") + codigo, Dialogos::Botoes::Ok);
-    return {};
+QString NotaSemChave(const QString& codigo) {
+    return QStringLiteral("NOT ") + codigo;
 }
 
 } // namespace tarsel

@@ -9,7 +9,7 @@ namespace tarsel {
 // Codes are compared as text; nothing for a code without a key.
 std::optional<QString> ChaveLinha(const QString& codigo);
 
-// The same, for the parse: a code without a key shows the box "NOT " + code and gives an empty key.
-QString ChaveBist(const QString& codigo);
+// What a read says of a row whose code has no key: "NOT " + code. The screen shows it in a box.
+QString NotaSemChave(const QString& codigo);
 
 } // namespace tarsel

@@ -43,16 +43,6 @@ ConsultaRail ConsultaRail::grade(const QString& modelo, int tipo, OrdemRail o, c
             {modelo, tipo, Banco::PadraoJet(QStringLiteral("*") + filtroCi + QStringLiteral("*"))}};
 }
 
-ConsultaRail ConsultaRail::tensoesPMU(const QString& modelo, int tipo) {
-    return {Base + QStringLiteral(" and RefT <> '' and TIPO = ? and RefV <> ''") + ordem(OrdemRail::ModeloOrig),
-            {modelo, tipo}};
-}
-
-ConsultaRail ConsultaRail::correntesPMU(const QString& modelo, int tipo) {
-    return {Base + QStringLiteral(" and RefT <> '' and TIPO = ? and Porc = ''") + ordem(OrdemRail::ModeloOrig),
-            {modelo, tipo}};
-}
-
 QSqlQuery ConsultaRail::executa(Banco& b) const {
     return b.executa(sql, valores);
 }

@@ -37,11 +37,6 @@ public:
     // "CPU/NAND" mean every row.
     static ConsultaRail grade(const QString& modelo, int tipo, OrdemRail ordem, const QString& filtroCi = {});
 
-    // PMU screen: the rows shown as lines (with a reference value) and the rows whose reading goes in
-    // the current column (no deviation).
-    static ConsultaRail tensoesPMU(const QString& modelo, int tipo);
-    static ConsultaRail correntesPMU(const QString& modelo, int tipo);
-
     // Runs the query on `b`.
     QSqlQuery executa(Banco& b) const;
     // The row ids the query gives, in its order (on the program's database).

@@ -1,6 +1,7 @@
 #include "rails/JulgamentoRail.h"
 
 #include "base/Valores.h"
+#include "rails/MarcadoresRail.h"
 
 #include <cmath>
 
@@ -24,6 +25,20 @@ JulgamentoRail::Juizo JulgamentoRail::julga(const QString& porc, double toleranc
         return Juizo::SemDesvio;
     const double v = double(*u);
     return (-tolerancia < v && v < tolerancia) ? Juizo::Dentro : Juizo::Fora;
+}
+
+Veredito JulgamentoRail::veredito(const QString& leitura, const QString& porc, double tolerancia) {
+    if (SemLeitura(leitura))
+        return Veredito::SemMedicao;
+    switch (julga(porc, tolerancia)) {
+    case Juizo::Dentro:
+        return Veredito::Dentro;
+    case Juizo::Fora:
+        return Veredito::Fora;
+    case Juizo::SemDesvio:
+        break;
+    }
+    return Veredito::SemJuizo;
 }
 
 std::optional<double> JulgamentoRail::numero(const QString& texto) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/LinhaJulgada.h"
+
 #include <QString>
 #include <optional>
 
@@ -20,6 +22,13 @@ public:
 
     // Within when -tolerancia < part < tolerancia; SemDesvio when the text holds no number.
     static Juizo julga(const QString& porc, double tolerancia = ToleranciaPadrao);
+
+    // The verdict of a rail line from its reading and deviation texts. A line without a reading ("*",
+    // "**", the not-measured marker) is SemMedicao whatever its deviation says: the parse gives such a
+    // line "0 %" when it has a reference, and that is no pass. A reading without a deviation (a
+    // current, a reference the deviation could not use) is shown only (SemJuizo); any other is its
+    // deviation judged against `tolerancia`.
+    static Veredito veredito(const QString& leitura, const QString& porc, double tolerancia = ToleranciaPadrao);
 
     // The tolerance list after it loses the focus: a number from 0 to 100 becomes its whole part
     // ("12.7" -> "12"), anything else "10". "," is read as a decimal point too.

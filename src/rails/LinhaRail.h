@@ -12,6 +12,7 @@ struct LinhaRail {
     QString Ci;
     QString RefT;
     QString RefV;
+    QString Ref = {}; // the reference text shown beside the reading
 };
 
 // What the parse writes into a rail row.

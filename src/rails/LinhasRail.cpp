@@ -9,12 +9,23 @@
 
 namespace tarsel {
 
+namespace {
+quint64 limpezas = 0;
+}
+
+quint64 LinhasRail::geracao() {
+    return limpezas;
+}
+
 void LinhasRail::LimpaLeituras() {
     Banco b;
     LimpaLeituras(b);
 }
 
 void LinhasRail::LimpaLeituras(Banco& b) {
+    // Counted before the statement: a clearing that fails leaves the values shown unbacked, never the
+    // other way round.
+    ++limpezas;
     b.executa(QStringLiteral("update Master set Leitura = '', Porc = ''"));
 }
 
@@ -26,6 +37,7 @@ QList<LinhaRail> LinhasRail::linhasDaLeitura(Banco& b, const QString& modelo, in
     const int ci = r.indexOf(QStringLiteral("Ci"));
     const int refT = r.indexOf(QStringLiteral("RefT"));
     const int refV = r.indexOf(QStringLiteral("RefV"));
+    const int ref = r.indexOf(QStringLiteral("Ref"));
     QList<LinhaRail> linhas;
     while (q.next()) {
         LinhaRail l;
@@ -35,6 +47,7 @@ QList<LinhaRail> LinhasRail::linhasDaLeitura(Banco& b, const QString& modelo, in
         l.Ci = q.value(ci).toString();
         l.RefT = q.value(refT).toString();
         l.RefV = q.value(refV).toString();
+        l.Ref = q.value(ref).toString();
         linhas << l;
     }
     return linhas;
@@ -46,6 +59,15 @@ void LinhasRail::escreveLeituras(Banco& b, const QList<QPair<qint64, LeituraRail
                                        "where rowid = ?");
     for (const auto& [id, leitura] : leituras)
         b.executa(sql, {leitura.Leitura, leitura.Porc, id});
+}
+
+void LinhasRail::gravaLeitura(const QList<QPair<qint64, LeituraRail>>& leituras) {
+    // One transaction: SQLite syncs the disk once, and no other screen sees the table half written.
+    Banco b;
+    Banco::Transacao t(b);
+    LimpaLeituras(b);
+    escreveLeituras(b, leituras);
+    t.fim();
 }
 
 void LinhasRail::atualizaGravacao(int n, const QList<qint64>& linhas, bool copia) {

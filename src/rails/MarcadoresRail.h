@@ -14,6 +14,9 @@ inline const QString MarcadorPulado = QStringLiteral("*");
 inline const QString MarcadorTempoEsgotado = QStringLiteral("**");
 // A rail whose line is missing from the answer: the translation of "Sem Medição" + "*".
 QString MarcadorSemMedicao();
+// A reading text that holds no measurement: empty, a marker that starts with "*" ("*", "**"), or the
+// not-measured marker of the current language.
+bool SemLeitura(const QString& leitura);
 
 // The note lbVar of a rail screen for the model: VAR4 for the 8/X families, VAR3 otherwise; the PMU
 // screen adds " ** " and the upper-case translation of "Sem Medição" (what "**" means there).

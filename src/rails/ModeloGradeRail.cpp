@@ -1,5 +1,7 @@
 #include "rails/ModeloGradeRail.h"
 
+#include "base/LinhaJulgada.h"
+#include "rails/LinhasRail.h"
 #include "store/Banco.h"
 
 #include <QSqlQuery>
@@ -28,7 +30,25 @@ int ModeloGradeRail::coluna(const QString& campo) const {
     return -1;
 }
 
+void ModeloGradeRail::defineJulgadas(const QList<LinhaJulgada>& linhas) {
+    m_julgadas.clear();
+    for (const LinhaJulgada& l : linhas)
+        m_julgadas.insert(l.id, {l.leitura, l.desvio, int(l.veredito)});
+    m_geracao = LinhasRail::geracao();
+}
+
+int ModeloGradeRail::veredito(int linha) const {
+    if (linha < 0 || linha >= rowCount())
+        return int(Veredito::SemJuizo);
+    return item(linha, 0)->data(PapelVeredito).toInt();
+}
+
 void ModeloGradeRail::carrega(const ConsultaRail& consulta) {
+    // Another read or a model change has cleared Master since: its rows no longer hold these values.
+    if (m_geracao != LinhasRail::geracao())
+        m_julgadas.clear();
+    const int leitura = coluna(QStringLiteral("Leitura"));
+    const int porc = coluna(QStringLiteral("Porc"));
     QList<QList<QStandardItem*>> linhas;
     {
         Banco b(QString(), Banco::Modo::SomenteLeitura);
@@ -44,7 +64,17 @@ void ModeloGradeRail::carrega(const ConsultaRail& consulta) {
                 item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
                 itens << item;
             }
-            itens.first()->setData(q.value(ConsultaRail::ColunaId).toLongLong(), PapelId);
+            const qint64 id = q.value(ConsultaRail::ColunaId).toLongLong();
+            itens.first()->setData(id, PapelId);
+            const auto julgada = m_julgadas.constFind(id);
+            const bool temJulgada = julgada != m_julgadas.constEnd();
+            const int v = temJulgada ? julgada->veredito : int(Veredito::SemJuizo);
+            for (QStandardItem* item : itens)
+                item->setData(v, PapelVeredito);
+            if (temJulgada && leitura >= 0)
+                itens.at(leitura)->setText(julgada->leitura);
+            if (temJulgada && porc >= 0)
+                itens.at(porc)->setText(julgada->desvio);
             linhas << itens;
         }
     }

@@ -1,29 +1,26 @@
 #include "rails/PMU.h"
 
+#include "base/Dialogos.h"
 #include "base/Globais.h"
 #include "base/Traducao.h"
 #include "link/Enlace.h"
-#include "rails/ConsultaRail.h"
-#include "rails/CorrentesPMU.h"
 #include "rails/JulgamentoRail.h"
 #include "rails/MarcadoresRail.h"
-#include "rails/ParseRails.h"
-#include "store/Banco.h"
+#include "rails/ProcessaLeituras.h"
 #include "tela/ContextoTela.h"
 #include "tela/Conversoes.h"
-#include "tela/MarcaResultado.h"
+#include "tela/DelegadoSeparador.h"
+#include "tela/ModeloLinhasJulgadas.h"
 
 #include <QComboBox>
 #include <QEvent>
-#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QSqlQuery>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace tarsel {
@@ -31,24 +28,22 @@ namespace tarsel {
 namespace {
 constexpr int AlturaLinha = 360; // twips from one line to the next
 
-// Columns of a line: name, voltage, current, deviation, reference, net, mark.
-constexpr int Colunas[] = {1500, 1500, 1400, 1100, 1300, 3900, 420};
+// Widths of the columns, in twips, in the order of PMU::Coluna.
+constexpr int Larguras[] = {1500, 1500, 1400, 1100, 1300, 3900, 420};
 
-void pinta(QLabel* l, const QString& corBGR) {
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::Window, CorBGR(corBGR));
-    pal.setColor(QPalette::WindowText, Qt::black);
-    l->setPalette(pal);
-    l->setAutoFillBackground(true);
-}
-
-QLabel* celula(QWidget* pai, const QString& nome, int indice, Qt::Alignment alinhamento = Qt::AlignCenter) {
-    auto* l = new QLabel(pai);
-    l->setObjectName(QStringLiteral("%1%2").arg(nome).arg(indice));
-    l->setAlignment(alinhamento | Qt::AlignVCenter);
-    l->setFixedHeight(Twips(AlturaLinha) - 3);
-    l->hide();
-    return l;
+QList<ModeloLinhasJulgadas::Coluna> colunasPMU() {
+    using M = ModeloLinhasJulgadas;
+    // Within: the deviation green with the tick; outside: the reading and the deviation yellow with the
+    // cross; a line without a reading: both white, no mark.
+    return {
+        {M::Campo::Nome, QString(), M::Fundo::Nenhum, Qt::AlignLeft, true},
+        {M::Campo::Leitura, QString(), M::Fundo::SoFalha},
+        {M::Campo::Complemento, QStringLiteral("(mA)")},
+        {M::Campo::Desvio, QStringLiteral("%"), M::Fundo::Veredito},
+        {M::Campo::Referencia, QStringLiteral("REF.")},
+        {M::Campo::Malha, QString(), M::Fundo::Nenhum, Qt::AlignLeft},
+        {M::Campo::Marca, QString()},
+    };
 }
 } // namespace
 
@@ -58,9 +53,6 @@ PMU::PMU(ContextoTela& contexto)
     setWindowTitle(QStringLiteral("PMU - Voltrace Tarsel"));
     montaTela();
     aplicaTextos();
-    for (int i = 0; i < Slots; ++i)
-        garanteLinha(i);
-    LimpaLinhas();
 
     m_decimais = CarregaDecimais(TelaRail::PMU, m_decimais);
     m_decV->setCurrentText(QString::number(m_decimais.volt));
@@ -143,39 +135,8 @@ void PMU::montaTela() {
     topo->addWidget(m_decA);
     v->addLayout(topo);
 
-    // Column headings and the lines.
-    auto* cab = new QHBoxLayout;
-    cab->setContentsMargins(0, 0, 0, 0);
-    cab->setSpacing(0);
-    const QStringList titulos = {
-        QString(), QString(), QStringLiteral("(mA)"), QStringLiteral("%"), QStringLiteral("REF."),
-        QString(), QString()};
-    for (int c = 0; c < 7; ++c) {
-        auto* l = new QLabel(titulos.at(c), this);
-        l->setObjectName(QStringLiteral("Label_Ref%1").arg(c));
-        l->setFixedWidth(Twips(Colunas[c]));
-        l->setAlignment(Qt::AlignCenter);
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-        cab->addWidget(l);
-        if (c == 1)
-            m_cabLeitura = l;
-    }
-    cab->addStretch(1);
-    v->addLayout(cab);
-
-    m_rolagem = new QScrollArea(this);
-    m_rolagem->setObjectName(QStringLiteral("Retangulo"));
-    m_rolagem->setWidgetResizable(true);
-    m_rolagem->setFrameShape(QFrame::StyledPanel);
-    m_grade = new QWidget(m_rolagem);
-    m_gradeLayout = new QVBoxLayout(m_grade);
-    m_gradeLayout->setContentsMargins(0, 2, 0, 2);
-    m_gradeLayout->setSpacing(0);
-    m_gradeLayout->addStretch(1);
-    m_rolagem->setWidget(m_grade);
-    v->addWidget(m_rolagem, 1);
+    montaTabela();
+    v->addWidget(m_tabela, 1);
 
     m_lbVar = new QLabel(this);
     m_lbVar->setObjectName(QStringLiteral("lbVar"));
@@ -190,61 +151,40 @@ void PMU::montaTela() {
     m_frameVCore = new PainelProgresso(this);
 }
 
-PMU::Linha& PMU::garanteLinha(int i) {
-    while (m_linhas.size() <= i) {
-        const int n = m_linhas.size();
-        auto* linha = new QWidget(m_grade);
-        auto* v = new QVBoxLayout(linha);
-        v->setContentsMargins(0, 0, 0, 0);
-        v->setSpacing(0);
-        auto* h = new QHBoxLayout;
-        h->setContentsMargins(0, 1, 0, 1);
-        h->setSpacing(0);
-        Linha l;
-        l.SAIDA = celula(linha, QStringLiteral("SAIDA"), n, Qt::AlignLeft);
-        l.LEITURA_V = celula(linha, QStringLiteral("LEITURA_V"), n);
-        l.LEITURA_A = celula(linha, QStringLiteral("LEITURA_A"), n);
-        l.PORC = celula(linha, QStringLiteral("PORC"), n);
-        l.REF = celula(linha, QStringLiteral("REF"), n);
-        l.MALHA_NOME = celula(linha, QStringLiteral("MALHA_NOME"), n, Qt::AlignLeft);
-        l.OK = celula(linha, QStringLiteral("OK"), n);
-        l.NO = celula(linha, QStringLiteral("NO"), n);
-        l.OK->setPixmap(MarcaResultado(true));
-        l.NO->setPixmap(MarcaResultado(false));
-        QFont f = l.SAIDA->font();
-        f.setBold(true);
-        l.SAIDA->setFont(f);
-        l.SAIDA->setIndent(6);
-        l.MALHA_NOME->setIndent(8);
-        QLabel* celulas[] = {l.SAIDA, l.LEITURA_V, l.LEITURA_A, l.PORC, l.REF, l.MALHA_NOME};
-        for (int c = 0; c < 6; ++c) {
-            celulas[c]->setFixedWidth(Twips(Colunas[c]) - 2);
-            h->addWidget(celulas[c]);
-            h->addSpacing(2);
-        }
-        auto* marcas = new QHBoxLayout;
-        marcas->setSpacing(0);
-        marcas->addWidget(l.OK);
-        marcas->addWidget(l.NO);
-        h->addLayout(marcas);
-        h->addStretch(1);
-        v->addLayout(h);
-        l.LINHA = new QFrame(linha);
-        l.LINHA->setObjectName(QStringLiteral("LINHA%1").arg(n));
-        l.LINHA->setFrameShape(QFrame::HLine);
-        l.LINHA->setFrameShadow(QFrame::Plain);
-        l.LINHA->setStyleSheet(QStringLiteral("color: #c8ccd2"));
-        l.LINHA->hide();
-        v->addWidget(l.LINHA);
-        m_gradeLayout->insertWidget(n, linha);
-        m_linhas.append(l);
-    }
-    return m_linhas[i];
+void PMU::montaTabela() {
+    m_linhas = new ModeloLinhasJulgadas(colunasPMU(), TonsVeredito::Rail, this);
+    m_tabela = new QTableView(this);
+    m_tabela->setObjectName(QStringLiteral("Retangulo"));
+    m_tabela->setModel(m_linhas);
+    // Lines apart, no grid: a thin line under each.
+    m_tabela->setShowGrid(false);
+    m_tabela->setItemDelegate(new DelegadoSeparador(QColor(0xc8, 0xcc, 0xd2), m_tabela));
+    m_tabela->setSelectionMode(QAbstractItemView::NoSelection);
+    m_tabela->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tabela->setFocusPolicy(Qt::NoFocus);
+    m_tabela->setWordWrap(false);
+    m_tabela->setFrameShape(QFrame::StyledPanel);
+    // Unjudged cells lie on the window's colour, as the judged ones stand out on it.
+    QPalette p = m_tabela->palette();
+    p.setColor(QPalette::Base, p.color(QPalette::Window));
+    m_tabela->setPalette(p);
+    m_tabela->verticalHeader()->hide();
+    m_tabela->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_tabela->verticalHeader()->setDefaultSectionSize(Twips(AlturaLinha));
+    QHeaderView* cab = m_tabela->horizontalHeader();
+    cab->setSectionResizeMode(QHeaderView::Fixed);
+    cab->setHighlightSections(false);
+    cab->setSectionsClickable(false);
+    QFont f = cab->font();
+    f.setBold(true);
+    cab->setFont(f);
+    for (int c = 0; c < m_linhas->columnCount(); ++c)
+        m_tabela->setColumnWidth(c, Twips(Larguras[c]));
 }
 
 void PMU::aplicaTextos() {
     m_lbInfoDecimais->setText(Traduz(QStringLiteral("Decimais")) + QStringLiteral(": ( V / mA )"));
-    m_cabLeitura->setText(Traduz(QStringLiteral("Leitura")).toUpper() + QStringLiteral(": (V)"));
+    m_linhas->defineLegenda(ColLeituraV, Traduz(QStringLiteral("Leitura")).toUpper() + QStringLiteral(": (V)"));
     m_frameVCore->lbGrade()->setText(Traduz(QStringLiteral("Realizando Leitura...")));
     m_lbVar->setText(NotaRail(TelaRail::PMU, familia()));
 }
@@ -265,19 +205,7 @@ void PMU::escolheTipo(TipoRail tipo) {
 }
 
 void PMU::LimpaLinhas() {
-    for (Linha& l : m_linhas) {
-        for (QLabel* c : {l.SAIDA, l.LEITURA_V, l.LEITURA_A, l.PORC, l.REF, l.MALHA_NOME}) {
-            c->clear();
-            c->hide();
-        }
-        pinta(l.LEITURA_V, Cores::Branco);
-        pinta(l.PORC, Cores::Verde);
-        l.OK->hide();
-        l.NO->hide();
-        l.LINHA->hide();
-    }
-    for (int i = Slots; i < m_linhas.size(); ++i)
-        m_linhas[i].SAIDA->parentWidget()->hide();
+    m_linhas->mostra({});
 }
 
 void PMU::Pesquisa() {
@@ -301,72 +229,20 @@ void PMU::recebe(const Resposta&) {
 
 void PMU::GeraGrid() {
     // The screen reads the console itself; a failure reaches the screen base's error guard.
-    ProcessaLeituras(TelaRail::PMU, enlace().txtConsole(), familia(), m_tipo, m_decimais.volt, m_decimais.amp);
-    MostraLinhas();
-}
-
-void PMU::MostraLinhas() {
     const JulgamentoRail::Tolerancia tolerancia = JulgamentoRail::toleranciaDaLeitura(m_tolerancia->currentText());
+    const LeituraRails leitura =
+        ProcessaLeituras(TelaRail::PMU, enlace().txtConsole(), familia(), m_tipo, m_decimais, tolerancia.valor);
+    for (const QString& nota : leitura.julgada.notas)
+        dialogos().mensagem(Dialogos::Icone::Nenhum, QString(), nota, Dialogos::Botoes::Ok);
+    if (leitura.erro)
+        throw *leitura.erro;
     m_tolerancia->setCurrentText(tolerancia.texto);
-    const double t = tolerancia.valor;
-    const QString familia = this->familia();
-
-    Banco b;
-    QSqlQuery q = ConsultaRail::tensoesPMU(familia, m_tipo).executa(b);
-    int n = 0;
-    while (q.next()) {
-        Linha& l = garanteLinha(n);
-        l.SAIDA->parentWidget()->show();
-        l.SAIDA->setText(q.value(QStringLiteral("Orig")).toString().toUpper());
-        l.LEITURA_V->setText(q.value(QStringLiteral("Leitura")).toString());
-        const QString porc = q.value(QStringLiteral("Porc")).toString();
-        l.PORC->setText(porc);
-        l.REF->setText(q.value(QStringLiteral("Ref")).toString());
-        l.MALHA_NOME->setText(q.value(QStringLiteral("Malha")).toString());
-        l.MALHA_NOME->setToolTip(l.MALHA_NOME->text());
-        for (QLabel* c : {l.SAIDA, l.LEITURA_V, l.PORC, l.REF, l.MALHA_NOME})
-            c->show();
-        l.LINHA->show();
-        switch (JulgamentoRail::julga(porc, t)) {
-        case JulgamentoRail::Juizo::Dentro:
-            l.OK->show();
-            break;
-        case JulgamentoRail::Juizo::Fora:
-            pinta(l.LEITURA_V, Cores::Amarelo);
-            pinta(l.PORC, Cores::Amarelo);
-            l.NO->show();
-            break;
-        case JulgamentoRail::Juizo::SemDesvio:
-            // A value that timed out ("**") is not judged: neither mark, a blank deviation cell.
-            pinta(l.PORC, Cores::Branco);
-            break;
-        }
-        ++n;
-    }
-
-    // Currents beside their rails.
-    QList<CorrenteRail> correntes;
-    QSqlQuery c = ConsultaRail::correntesPMU(familia, m_tipo).executa(b);
-    while (c.next())
-        correntes.append({c.value(QStringLiteral("Orig")).toString(), c.value(QStringLiteral("Leitura")).toString()});
-    QStringList nomes;
-    for (int i = 0; i < n; ++i)
-        nomes << m_linhas.at(i).SAIDA->text();
-    const QList<std::optional<QString>> porLinha = CorrentesDasLinhas(nomes, correntes);
-    for (int i = 0; i < n; ++i) {
-        if (!porLinha.at(i))
-            continue;
-        m_linhas[i].LEITURA_A->setText(*porLinha.at(i));
-        m_linhas[i].LEITURA_A->show();
-    }
+    m_linhas->mostra(leitura.julgada.linhas);
     terminaEspera();
 }
 
 int PMU::linhasVisiveis() const {
-    int n = 0;
-    for (const Linha& l : m_linhas)
-        n += l.SAIDA->isVisibleTo(const_cast<PMU*>(this)) ? 1 : 0;
-    return n;
+    return m_linhas->rowCount();
 }
 
 void PMU::normalizaTolerancia() {

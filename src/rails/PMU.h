@@ -5,19 +5,14 @@
 #include "tela/PainelProgresso.h"
 #include "tela/TelaComando.h"
 
-#include <QFrame>
-#include <QTimer>
-#include <QVector>
-
 class QComboBox;
-
 class QLabel;
 class QPushButton;
-class QScrollArea;
-class QVBoxLayout;
+class QTableView;
 
 namespace tarsel {
 
+class ModeloLinhasJulgadas;
 struct Resposta;
 
 // The PMU screen: the BUCK or LDO rails of the phone as judged lines, against a tolerance the user picks.
@@ -25,30 +20,22 @@ class PMU : public TelaComando {
     Q_OBJECT
 public:
     static constexpr int Codigo = 18;
-    static constexpr int Slots = 20;
+
+    // The columns of the lines: name, voltage, current, deviation, reference, net, mark.
+    enum Coluna { ColSaida, ColLeituraV, ColLeituraA, ColPorc, ColRef, ColMalha, ColMarca };
 
     explicit PMU(ContextoTela& contexto);
 
     // Starts a reading of the current rail type.
     void Pesquisa();
-    // The answer has come: parse it into the rail rows and show them.
+    // The answer has come: read and judge the console's answer, store the readings in Master, show the
+    // judged lines.
     void GeraGrid();
-    void MostraLinhas();
     void LimpaLinhas();
 
-    // One line of the table.
-    struct Linha {
-        QLabel* SAIDA;
-        QLabel* LEITURA_V;
-        QLabel* LEITURA_A;
-        QLabel* PORC;
-        QLabel* REF;
-        QLabel* MALHA_NOME;
-        QLabel* OK;
-        QLabel* NO;
-        QFrame* LINHA;
-    };
-    const Linha& linha(int i) const { return m_linhas.at(i); }
+    // The judged lines shown, and the table that shows them.
+    ModeloLinhasJulgadas* Linhas() const { return m_linhas; }
+    QTableView* Retangulo() const { return m_tabela; }
     int linhasVisiveis() const;
     // The rail type of the last choice (none until BUCK or LDO is pressed).
     int tipo() const { return m_tipo; }
@@ -75,14 +62,15 @@ protected:
 
 private:
     void montaTela();
-    Linha& garanteLinha(int i);
+    void montaTabela();
     void escolheTipo(TipoRail tipo);
     void aplicaTextos();
     void normalizaTolerancia();
 
     int m_tipo = 0;
     DecimaisRail m_decimais;
-    QVector<Linha> m_linhas;
+    ModeloLinhasJulgadas* m_linhas = nullptr;
+    QTableView* m_tabela = nullptr;
     QWidget* m_frameControle = nullptr;
     QPushButton* m_botao1 = nullptr;
     QPushButton* m_botao2 = nullptr;
@@ -91,10 +79,6 @@ private:
     QComboBox* m_decA = nullptr;
     QLabel* m_lbInfoDecimais = nullptr;
     QLabel* m_lbTolerancia = nullptr;
-    QLabel* m_cabLeitura = nullptr;
-    QWidget* m_grade = nullptr;
-    QVBoxLayout* m_gradeLayout = nullptr;
-    QScrollArea* m_rolagem = nullptr;
     QLabel* m_lbVar = nullptr;
     PainelProgresso* m_frameVCore = nullptr;
 };

@@ -4,13 +4,9 @@
 #include "base/Familias.h"
 #include "base/Valores.h"
 #include "rails/ChaveBist.h"
-#include "rails/LinhasRail.h"
 #include "rails/MarcadoresRail.h"
-#include "store/Banco.h"
 
 #include <QRegularExpression>
-
-#include <optional>
 
 namespace tarsel {
 
@@ -60,6 +56,10 @@ bool ParseRails::pulada(const LinhaRail& linha) const {
     return m_tela == TelaRail::BuckLdo && linha.Ci == QLatin1String("CAM");
 }
 
+bool ParseRails::semChave(const LinhaRail& linha) const {
+    return !pulada(linha) && !ChaveLinha(linha.RefT);
+}
+
 LeituraRail ParseRails::marcador(const LinhaRail& linha, const QString& leitura) const {
     return {leitura, linha.RefV.isEmpty() ? QString() : ZeroPorCento};
 }
@@ -94,7 +94,7 @@ LeituraRail ParseRails::le(const LinhaRail& linha, const QString& resposta) cons
     if (pulada(linha))
         return marcador(linha, MarcadorPulado);
 
-    const QString chave = ChaveBist(linha.RefT);
+    const QString chave = ChaveLinha(linha.RefT).value_or(QString());
     const int posicao = chave.isEmpty() ? -1 : resposta.indexOf(chave);
     if (posicao < 0)
         return marcador(linha, MarcadorSemMedicao());
@@ -157,36 +157,6 @@ LeituraRail ParseRails::le(const LinhaRail& linha, const QString& resposta) cons
     }
     r.Leitura = milivolts ? formataTensao(valor) : formataCorrente(valor);
     return r;
-}
-
-bool ProcessaLeituras(TelaRail tela, const QString& resposta, const QString& modelo, int tipo, int decimaisVolt,
-                      int decimaisAmp) {
-    const ParseRails parse(tela, modelo, decimaisVolt, decimaisAmp);
-    if (!parse.parseia(resposta))
-        return false;
-
-    Banco b;
-    const QList<LinhaRail> linhas = LinhasRail::linhasDaLeitura(b, modelo, tipo);
-    // The rows are worked out first (the "NOT" boxes of codes without a key are shown meanwhile), then
-    // written in one transaction: SQLite syncs the disk once per transaction.
-    QList<QPair<qint64, LeituraRail>> leituras;
-    leituras.reserve(linhas.size());
-    std::optional<ErroVB> erro;
-    for (const LinhaRail& linha : linhas) {
-        try {
-            leituras.append({linha.id, parse.le(linha, resposta)});
-        } catch (const ErroVB& e) {
-            erro = e;
-            break;
-        }
-    }
-    Banco::Transacao t(b);
-    LinhasRail::LimpaLeituras(b);
-    LinhasRail::escreveLeituras(b, leituras);
-    t.fim();
-    if (erro)
-        throw *erro;
-    return true;
 }
 
 } // namespace tarsel

@@ -25,6 +25,8 @@ public:
 
     // Whether a skip rule of the screen takes the row (reading "*").
     bool pulada(const LinhaRail& linha) const;
+    // Whether the row is read by a line code that has no key (it then reads as not measured).
+    bool semChave(const LinhaRail& linha) const;
 
     // The reading and deviation of one row. A line the phone garbled (no value, no unit, cut off) reads
     // as not measured on every screen; so does, on the PMU screen, a value that is not a number, which
@@ -44,14 +46,5 @@ private:
     int m_decimaisVolt;
     int m_decimaisAmp;
 };
-
-// A read of one screen: selects the rows of the model and type that have a line code, clears every
-// reading of Master and writes the new readings, all in one transaction.
-// Returns false when the screen parses nothing (empty answer on the Buck and LDO and VCore screens;
-// the database is then left as it is). On the PMU screen a reference that cannot be used stops the
-// parse: the rows done before it are written and the ErroVB is thrown for the caller to report.
-// Database failures throw ErroVB on every screen.
-bool ProcessaLeituras(TelaRail tela, const QString& resposta, const QString& modelo, int tipo, int decimaisVolt,
-                      int decimaisAmp);
 
 } // namespace tarsel

@@ -5,9 +5,10 @@
 #include "link/Enlace.h"
 #include "link/Resposta.h"
 #include "rails/GravacoesRail.h"
+#include "rails/JulgamentoRail.h"
 #include "rails/LinhasRail.h"
 #include "rails/MarcadoresRail.h"
-#include "rails/ParseRails.h"
+#include "rails/ProcessaLeituras.h"
 #include "report/RelatorioRail.h"
 #include "store/Banco.h"
 #include "store/Configuracao.h"
@@ -39,7 +40,6 @@ namespace tarsel {
 namespace {
 const QString ComandoLeitura = QStringLiteral("pmuadc --read all");
 constexpr int LarguraControles = 3400; // twips, the column beside the grid
-constexpr int RefrescosTimer2 = 10;    // the counter starts at 1: nine refreshes at most
 
 // The picture beside the report button: a sheet with a red "PDF" band.
 QIcon iconePdf() {
@@ -77,16 +77,11 @@ TelaGradeRail::TelaGradeRail(ContextoTela& contexto, const QString& nome, TelaRa
     m_modelo = new ModeloGradeRail(std::move(colunas), this);
     m_modelo->setObjectName(QStringLiteral("Data1"));
 
-    auto timer = [this](const QString& nomeTimer, int intervalo, void (TelaGradeRail::*tick)()) {
-        auto* t = new QTimer(this);
-        t->setObjectName(nomeTimer);
-        t->setInterval(intervalo);
-        connect(t, &QTimer::timeout, this, tick);
-        return t;
-    };
-    m_timer1 = timer(QStringLiteral("Timer1"), 500, &TelaGradeRail::tickTimer1);
-    m_timer2 = timer(QStringLiteral("Timer2"), 750, &TelaGradeRail::tickTimer2);
-    m_timerIndicaVar = timer(QStringLiteral("TimerIndicaVar"), 1500, &TelaGradeRail::tickIndicaVar);
+    // The note flashes once after each read.
+    m_timerIndicaVar = new QTimer(this);
+    m_timerIndicaVar->setObjectName(QStringLiteral("TimerIndicaVar"));
+    m_timerIndicaVar->setInterval(1500);
+    connect(m_timerIndicaVar, &QTimer::timeout, this, &TelaGradeRail::tickIndicaVar);
 
     montaTela();
     definePainelEspera(m_frameVCore, [this] { return m_grade->geometry(); });
@@ -382,18 +377,46 @@ void TelaGradeRail::PrePesquisa() {
 }
 
 void TelaGradeRail::ExecutaPesquisa() {
-    m_resposta.clear();
     m_opMalha->setChecked(true);
     m_opcaoMarcada = m_opMalha;
     // A command that did not go out has been reported; the controls are back.
-    if (!envia(ComandoLeitura))
-        return;
-    m_timer1->start();
-    m_contador = 1;
+    envia(ComandoLeitura);
 }
 
 void TelaGradeRail::recebe(const Resposta& resposta) {
-    m_resposta = resposta.console;
+    if (processa(resposta.console)) {
+        m_leituraFeita = true;
+        m_timerIndicaVar->start();
+        pintaNota(true);
+    }
+    // The grid lists the read's rows again: with the judged values after a read, empty ones otherwise.
+    try {
+        m_modelo->carrega(consultaAtualizacao());
+    } catch (const ErroVB&) {
+        // The grid keeps the rows it shows.
+    }
+    terminaEspera();
+}
+
+bool TelaGradeRail::processa(const QString& resposta) {
+    std::optional<LeituraRails> leitura;
+    try {
+        leitura = tarsel::ProcessaLeituras(m_telaRail, resposta, modelo(), tipo(), m_decimais,
+                                           JulgamentoRail::ToleranciaPadrao);
+    } catch (const ErroVB& e) {
+        dialogos().erro(e.numero(), e.descricao());
+        return false;
+    }
+    for (const QString& nota : leitura->julgada.notas)
+        dialogos().mensagem(Dialogos::Icone::Nenhum, QString(), nota, Dialogos::Botoes::Ok);
+    if (leitura->erro) {
+        dialogos().erro(leitura->erro->numero(), leitura->erro->descricao());
+        return false;
+    }
+    if (leitura->julgada.semResposta)
+        return false;
+    m_modelo->defineJulgadas(leitura->julgada.linhas);
+    return true;
 }
 
 void TelaGradeRail::aoIniciarEspera() {
@@ -408,42 +431,6 @@ void TelaGradeRail::aoTerminarEspera() {
     m_decA->setEnabled(true);
     m_frame1->setEnabled(true);
     aoTerminarLeitura();
-}
-
-void TelaGradeRail::aoPerderResposta() {
-    // No answer is coming: nothing to parse, the grid keeps what it shows.
-    m_timer1->stop();
-    m_timer2->stop();
-    terminaEspera();
-}
-
-void TelaGradeRail::tickTimer1() {
-    // The answer is complete once the link is idle again.
-    if (!ocioso())
-        return;
-    ProcessaLeituras();
-    m_timer1->stop();
-    m_timer2->start();
-}
-
-void TelaGradeRail::ProcessaLeituras() {
-    bool lido = false;
-    try {
-        lido = tarsel::ProcessaLeituras(m_telaRail, m_resposta, modelo(), tipo(), m_decimais.volt, m_decimais.amp);
-    } catch (const ErroVB& e) {
-        dialogos().erro(e.numero(), e.descricao());
-    }
-    if (!lido) {
-        m_decV->setEnabled(true);
-        m_decA->setEnabled(true);
-        painelEspera()->para();
-        m_timer1->stop();
-        m_timer2->stop();
-        return;
-    }
-    m_leituraFeita = true;
-    m_timerIndicaVar->start();
-    pintaNota(true);
 }
 
 void TelaGradeRail::pintaNota(bool destaque) {
@@ -463,20 +450,6 @@ void TelaGradeRail::pintaNota(bool destaque) {
 void TelaGradeRail::tickIndicaVar() {
     m_timerIndicaVar->stop();
     pintaNota(false);
-}
-
-void TelaGradeRail::tickTimer2() {
-    ++m_contador;
-    if (m_contador >= RefrescosTimer2)
-        m_timer2->stop();
-    try {
-        m_modelo->carrega(consultaAtualizacao());
-    } catch (const ErroVB&) {
-        // The next tick tries again.
-    }
-    terminaEspera();
-    if (!m_modelo->texto(0, QStringLiteral("Leitura")).isEmpty())
-        m_timer2->stop();
 }
 
 void TelaGradeRail::escolheOrdem(Opcao opcao) {

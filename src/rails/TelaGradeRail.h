@@ -22,9 +22,9 @@ class QVBoxLayout;
 namespace tarsel {
 
 // What the Buck and LDO screen and the VCore screen share: a grid of rail rows of Master, the read
-// ("pmuadc --read all", then Timer1 waits for the link, parses, and Timer2 refreshes the grid until the
-// readings show), the note that flashes after a parse, the orderings, the recordings G1 to G3, the
-// decimals, the report link and the copy to the user database on closing.
+// ("pmuadc --read all"; at the delivery the answer is read and judged, Master gets the readings, and the
+// grid shows the judged values), the note that flashes after a parse, the orderings, the recordings G1
+// to G3, the decimals, the report link and the copy to the user database on closing.
 class TelaGradeRail : public TelaComando {
     Q_OBJECT
 public:
@@ -73,8 +73,8 @@ protected:
     TelaGradeRail(ContextoTela& contexto, const QString& nome, TelaRail tela, int codigo, QString prefixoTitulo,
                   QList<ModeloGradeRail::Coluna> colunas);
 
-    // Grid queries: on opening and after a model change; while reading (PrePesquisa and Timer2); for
-    // an ordering option.
+    // Grid queries: on opening and after a model change; while reading (PrePesquisa and after the
+    // delivery); for an ordering option.
     virtual ConsultaRail consultaInicial() const = 0;
     virtual ConsultaRail consultaLeitura() const = 0;
     virtual ConsultaRail consultaAtualizacao() const { return consultaLeitura(); }
@@ -92,12 +92,10 @@ protected:
     // Loads the grid; a failure is shown.
     void mostra(const ConsultaRail& consulta);
 
-    // The answer is kept: the parse reads this read's answer even when another command has replaced the
-    // console before Timer1 looks.
+    // The delivery: read and judge the answer, store the readings, show them.
     void recebe(const Resposta& resposta) override;
     void aoIniciarEspera() override;
     void aoTerminarEspera() override;
-    void aoPerderResposta() override;
     void posiciona(QWidget* janela, const QSize& area) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -108,10 +106,10 @@ protected:
 private:
     void montaTela();
     void aplicaTextos();
-    void tickTimer1();
-    void tickTimer2();
     void tickIndicaVar();
-    void ProcessaLeituras();
+    // Reads the answer into Master and the grid; false when nothing was read (an empty answer, or a
+    // failure that has been reported).
+    bool processa(const QString& resposta);
     void escolheOrdem(Opcao opcao);
     void grava(int n, bool exclui);
     void escolheDecimais(bool volt, const QString& texto);
@@ -123,11 +121,8 @@ private:
     TelaRail m_telaRail;
     QString m_prefixoTitulo;
     DecimaisRail m_decimais;
-    int m_contador = 0;
     bool m_leituraFeita = false;
     bool m_gravacoesMudaram = false;
-    // The answer delivered for this screen's code during the read in course.
-    QString m_resposta;
 
     ModeloGradeRail* m_modelo = nullptr;
     QTableView* m_grade = nullptr;
@@ -152,8 +147,6 @@ private:
     QPushButton* m_btSalvarPdf = nullptr;
     PainelProgresso* m_frameVCore = nullptr;
 
-    QTimer* m_timer1 = nullptr;
-    QTimer* m_timer2 = nullptr;
     QTimer* m_timerIndicaVar = nullptr;
     QRadioButton* m_opcaoMarcada = nullptr;
 };
