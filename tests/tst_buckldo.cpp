@@ -147,7 +147,6 @@ private slots:
     void init() {
         globais().IdiomaAtual = 1;
         globais().Versao = QStringLiteral("2.42");
-        globais().TelaAtiva = QStringLiteral("0");
     }
 
     void abreListandoOsBucksSemLeituras() {
@@ -166,7 +165,7 @@ private slots:
         QVERIFY(!t->frameVar()->isVisible());
         // Nothing is sent by opening.
         QVERIFY(!timer(t, "Timer1")->isActive());
-        QCOMPARE(globais().TelaAtiva, QStringLiteral("0"));
+        QCOMPARE(b.principal->enlace().pedidoEmCurso().TelaAtiva, CodigosTela::Nenhuma);
         QVERIFY(b.principal->enlace().txtComandos() != Comando);
         // Sizes in twips: 16005 wide; 2400 twips below a main window higher than 11000 twips.
         QVERIFY(b.principal->height() * 15 > 11000);
@@ -204,7 +203,7 @@ private slots:
         QCOMPARE(t->tipo(), tipo);
         QCOMPARE(coluna(t, QStringLiteral("Leitura")), QStringList(esperado.size(), QString()));
         QCOMPARE(b.principal->enlace().txtComandos(), Comando);
-        QCOMPARE(globais().TelaAtiva, QStringLiteral("15"));
+        QCOMPARE(b.principal->enlace().pedidoEmCurso().TelaAtiva, BuckLdo::Codigo);
         QVERIFY(t->FrameVCore()->isVisible());
         QVERIFY(t->FrameSelecoes()->isVisible());
         for (QWidget* c : {static_cast<QWidget*>(t->Botao1()), static_cast<QWidget*>(t->Botao2()),
@@ -357,7 +356,7 @@ private slots:
             QStringList({"Ldo0|3.000 V|old|", "Ldo12|2.900 V||", "Ldo19|1.800 V||", "Ldo6|0 V||", "mA Ldo0|||"}));
         QVERIFY(t->FrameSelecoes()->isVisible());
         QVERIFY(!timer(t, "Timer1")->isActive());
-        QCOMPARE(globais().TelaAtiva, QStringLiteral("0"));
+        QCOMPARE(b.principal->enlace().pedidoEmCurso().TelaAtiva, CodigosTela::Nenhuma);
         QVERIFY(b.principal->enlace().txtComandos().isEmpty());
 
         // Orderings, recordings and the report do nothing without a reading and a link.

@@ -107,7 +107,7 @@ private slots:
         QVERIFY(pmu->lbVar()->isVisibleTo(pmu));
         QVERIFY(pmu->lbVar()->text().endsWith(QStringLiteral(" ** SEM MEDIÇÃO")));
         QCOMPARE(b.principal->enlace().Status(), QStringLiteral("1"));
-        QCOMPARE(globais().TelaAtiva, QStringLiteral("0"));
+        QCOMPARE(b.principal->enlace().pedidoEmCurso().TelaAtiva, CodigosTela::Nenhuma);
         QCOMPARE(b.dialogos.caixas.size(), 0);
     }
 
@@ -191,7 +191,7 @@ private slots:
         contexto.link.defineEstado(EstadoEnlace::Ocioso);
         PMU pmu(contexto);
         pmu.Botao2()->click();
-        QCOMPARE(globais().TelaAtiva, QStringLiteral("18"));
+        QCOMPARE(contexto.link.pedidoEmCurso().TelaAtiva, PMU::Codigo);
         QVERIFY(leu(&pmu));
         QVERIFY(pmu.linhasVisiveis() > 0);
         QCOMPARE(pmu.linha(0).SAIDA->text(), QStringLiteral("LDO0"));

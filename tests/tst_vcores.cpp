@@ -126,7 +126,6 @@ private slots:
     void init() {
         globais().IdiomaAtual = 1;
         globais().Versao = QStringLiteral("2.42");
-        globais().TelaAtiva = QStringLiteral("0");
     }
 
     void abertaDesconectadaEsperaAConexao() {
@@ -155,7 +154,7 @@ private slots:
         t->Picture1()->click();
         filtra(t, QStringLiteral("GPU"));
         QVERIFY(!timer(t, "Timer1")->isActive());
-        QCOMPARE(globais().TelaAtiva, QStringLiteral("0"));
+        QCOMPARE(b.principal->enlace().pedidoEmCurso().TelaAtiva, CodigosTela::Nenhuma);
 
         // The main window enables the button once the phone answers.
         QVERIFY(b.conecta());
@@ -187,7 +186,7 @@ private slots:
 
         QCOMPARE(t->btExecutaLeitura()->text(), Traduz(QStringLiteral("Processando comando")));
         QCOMPARE(b.principal->enlace().txtComandos(), Comando);
-        QCOMPARE(globais().TelaAtiva, QStringLiteral("16"));
+        QCOMPARE(b.principal->enlace().pedidoEmCurso().TelaAtiva, VCores::Codigo);
         QCOMPARE(coluna(t, QStringLiteral("Leitura")), QStringList(7, QString()));
         QVERIFY(t->FrameVCore()->isVisible());
         for (QWidget* c : {static_cast<QWidget*>(t->btExecutaLeitura()), static_cast<QWidget*>(t->cbICs()),

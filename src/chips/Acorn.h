@@ -18,7 +18,7 @@ struct Resposta;
 class Acorn : public TelaComando {
     Q_OBJECT
 public:
-    static constexpr int Codigo = 12;
+    static constexpr int Codigo = CodigosTela::Acorn;
 
     explicit Acorn(ContextoTela& contexto);
 

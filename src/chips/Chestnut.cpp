@@ -289,7 +289,7 @@ void Chestnut::CarregaDados() {
 void Chestnut::enviaTouch(const QString& comando) {
     limpa();
     // Sent for no screen: its answer only switches the controller; the fresh reading comes from Timer1.
-    contexto().envia(0, comando);
+    contexto().envia({comando, CodigosTela::Nenhuma});
     m_timer1.start();
 }
 

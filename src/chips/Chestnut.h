@@ -20,7 +20,7 @@ struct Resposta;
 class Chestnut : public TelaComando {
     Q_OBJECT
 public:
-    static constexpr int Codigo = 8;
+    static constexpr int Codigo = CodigosTela::Chestnut;
 
     explicit Chestnut(ContextoTela& contexto);
 

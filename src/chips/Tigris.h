@@ -20,7 +20,7 @@ struct Resposta;
 class Tigris : public TelaComando {
     Q_OBJECT
 public:
-    static constexpr int Codigo = 9;
+    static constexpr int Codigo = CodigosTela::Tigris;
 
     explicit Tigris(ContextoTela& contexto);
 

@@ -18,7 +18,7 @@ struct Resposta;
 class Tristar : public TelaComando {
     Q_OBJECT
 public:
-    static constexpr int Codigo = 10;
+    static constexpr int Codigo = CodigosTela::Tristar;
 
     explicit Tristar(ContextoTela& contexto);
 

@@ -24,7 +24,7 @@ struct Resposta;
 class PMU : public TelaComando {
     Q_OBJECT
 public:
-    static constexpr int Codigo = 18;
+    static constexpr int Codigo = CodigosTela::PMU;
     static constexpr int Slots = 20;
 
     explicit PMU(ContextoTela& contexto);
