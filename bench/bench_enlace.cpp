@@ -70,7 +70,7 @@ Medida mede(Enlace& enlace, Linha& linha, const QByteArray& dados, bool continuo
     QMetaObject::Connection c2 = QObject::connect(timer2, &QTimer::timeout, marca);
     QEventLoop laco;
     enlace.roteador().registra(
-        17,
+        CodigosTela::Adicionais,
         [&](const Resposta& r) {
             entregueEm = QDateTime::currentMSecsSinceEpoch();
             entregaNs = fino.nsecsElapsed();
@@ -84,13 +84,12 @@ Medida mede(Enlace& enlace, Linha& linha, const QByteArray& dados, bool continuo
             else
                 espelho->insertPlainText(acrescimo);
         });
-    globais().TelaAtiva = QStringLiteral("17");
-    globais().EspelhoAtivo = espelho != nullptr;
-    enlace.defineComando(QStringLiteral("pmuadc --read all"));
+    const Pedido pedido{QStringLiteral("pmuadc --read all"), CodigosTela::Adicionais, FimResposta::Comum,
+                        espelho != nullptr};
     const double cpu0 = cpuDaThreadMs();
     QElapsedTimer relogio;
     relogio.start();
-    enlace.EnviaComando();
+    enlace.EnviaComando(pedido);
     linha.envia(dados, continuo);
     laco.exec();
     const double total = relogio.elapsed();
@@ -101,7 +100,7 @@ Medida mede(Enlace& enlace, Linha& linha, const QByteArray& dados, bool continuo
     if (!continuo)
         m.fio = dados.size() * 10.0 / 115.2;
     (void)total;
-    enlace.roteador().remove(17);
+    enlace.roteador().remove(CodigosTela::Adicionais);
     QObject::disconnect(c1);
     QObject::disconnect(c2);
     return m;
@@ -125,7 +124,7 @@ Memoria medeMemoria(Enlace& enlace, Linha& linha, const QString& modelo, int ale
     QEventLoop laco;
     qint64 tamanho = 0;
     enlace.roteador().registra(
-        17,
+        CodigosTela::Adicionais,
         [&](const Resposta& r) {
             tamanho = r.console.size();
             laco.quit();
@@ -133,10 +132,7 @@ Memoria medeMemoria(Enlace& enlace, Linha& linha, const QString& modelo, int ale
         // The live copy's own cost, without a view to fill.
         [](const Resposta&, const QString&, bool) {});
     const long antes = rssKb();
-    globais().TelaAtiva = QStringLiteral("17");
-    globais().EspelhoAtivo = true;
-    enlace.defineComando(QStringLiteral("pmuadc --read all"));
-    enlace.EnviaComando();
+    enlace.EnviaComando({QStringLiteral("pmuadc --read all"), CodigosTela::Adicionais, FimResposta::Comum, true});
     linha.envia(resposta(3072), true);
     laco.exec();
     m.resposta = tamanho;
@@ -147,15 +143,13 @@ Memoria medeMemoria(Enlace& enlace, Linha& linha, const QString& modelo, int ale
     linha.para();
     m.alem = linha.enviados() - noFim;
 
-    globais().TelaAtiva = QStringLiteral("17");
-    enlace.defineComando(QStringLiteral("pmuadc --read all"));
-    enlace.EnviaComando();
+    enlace.EnviaComando({QStringLiteral("pmuadc --read all"), CodigosTela::Adicionais});
     linha.envia(resposta(3072), false);
     laco.exec();
     linha.para();
     m.seguinte = tamanho;
     m.crescimento = rssKb() - antes;
-    enlace.roteador().remove(17);
+    enlace.roteador().remove(CodigosTela::Adicionais);
     return m;
 }
 

@@ -24,6 +24,8 @@
 #include <QUrlQuery>
 #include <QtTest>
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/prctl.h>
@@ -169,6 +171,22 @@ bool ServidorTeste::controla(const QString& versao, bool avisos, const QString& 
     return ok;
 }
 
+QString DescreveLinha(const LinhaJulgada& linha) {
+    static const char* const Vereditos[] = {"SemJuizo", "Dentro", "Fora", "SemMedicao", "SemResposta"};
+    return linha.nome + u'=' + linha.leitura + u'|' + linha.desvio + u'|' +
+           QLatin1String(Vereditos[int(linha.veredito)]);
+}
+
+void ConfereLinhas(const LeituraJulgada& leitura, const QStringList& linhas) {
+    for (const QString& esperada : linhas) {
+        const QString nome = esperada.section(u'=', 0, 0);
+        const auto l = std::find_if(leitura.linhas.cbegin(), leitura.linhas.cend(),
+                                    [&](const LinhaJulgada& j) { return j.nome == nome; });
+        QVERIFY2(l != leitura.linhas.cend(), qPrintable(esperada));
+        QCOMPARE(DescreveLinha(*l), esperada);
+    }
+}
+
 int AbreTerminalAparelho(const QString& pasta, int porta, QString* escravo) {
     const int fd = ::posix_openpt(O_RDWR | O_NOCTTY);
     if (fd < 0)
@@ -227,6 +245,11 @@ bool ConectaPrincipal(Inicial& principal, int porta, const QString& numero, int 
                              << "console" << principal.enlace().txtConsole().toUtf8().toPercentEncoding(" :#-");
     }
     return ok;
+}
+
+void DesconectaPrincipal(Inicial& principal) {
+    if (principal.enlace().Status() == QLatin1String("1"))
+        principal.Botoes(Botao::Conectar)->click();
 }
 
 SemPassePermissoes::SemPassePermissoes() {

@@ -4,6 +4,7 @@
 #include "app/Telas.h"
 #include "base/DialogosRoteiro.h"
 #include "base/Globais.h"
+#include "base/LinhaJulgada.h"
 #include "link/Enlace.h"
 #include "link/PainelConexao.h"
 #include "tela/ContextoTela.h"
@@ -40,6 +41,13 @@ private:
 
 // Runs SQL on a database file (fixtures); fails the test on error.
 void executaSql(const QString& caminhoBanco, const QString& sql);
+
+// A judged line as table tests write what they expect of it: "name=reading|deviation|verdict", the verdict
+// by its name ("BUCK0=1.23 V|-3.5 %|Dentro").
+QString DescreveLinha(const LinhaJulgada& linha);
+// Each of `linhas` ("name=reading|deviation|verdict") against the line of that name in `leitura`; fails the
+// test on a line missing or different.
+void ConfereLinhas(const LeituraJulgada& leitura, const QStringList& linhas);
 
 // The simulated BOX (tarsel-sim) on a pseudo-terminal linked as <pasta>/ports/COM<porta>, started in the
 // constructor (which waits for its READY line) and stopped in the destructor.
@@ -104,6 +112,8 @@ int AbreTerminalAparelho(const QString& pasta, int porta, QString* escravo = nul
 // Clicks connect on `principal` for the port and waits until the phone answered with `numero` and the
 // link is idle. False when that does not happen within the time.
 bool ConectaPrincipal(Inicial& principal, int porta, const QString& numero, int ms = 15000);
+// Clicks the connect button of an idle, connected `principal` again: the link closes.
+void DesconectaPrincipal(Inicial& principal);
 
 // A loopback address where nothing listens (a port just freed): the server down, connection refused.
 QString ServidorFechado();
@@ -165,14 +175,37 @@ public:
     }
 
     // Starts the simulated phone `numero` with `falhas` and connects to it; false (with the reason
-    // logged) when the phone is not connected and idle in time.
+    // logged) when the phone is not connected and idle in time. A phone already on the line is let go first.
     bool conecta(const QString& numero = QStringLiteral("A1778"), const QStringList& falhas = {}) {
+        desconecta();
         sim = std::make_unique<Simulador>(pasta.caminho(), 3, numero, falhas);
         if (!sim->pronto()) {
             qWarning() << sim->erro();
             return false;
         }
+        m_numero = numero;
+        m_falhas = falhas;
         return ConectaPrincipal(*principal, 3, numero);
+    }
+
+    // The phone `numero` with `falhas`, connected and idle, for tests that share one bench: the phone on
+    // the line stays when it is the one asked for; otherwise only the simulator restarts.
+    bool usa(const QString& numero, const QStringList& falhas = {}) {
+        // Whatever the last test left on the line ends first: a busy link cannot be closed.
+        const Enlace& e = principal->enlace();
+        if (!QTest::qWaitFor([&e] { return e.Status() == QLatin1String("0") || e.Status() == QLatin1String("1"); },
+                             30000))
+            return false;
+        if (sim && numero == m_numero && falhas == m_falhas && principal->enlace().Status() == QLatin1String("1"))
+            return true;
+        return conecta(numero, falhas);
+    }
+
+    // Closes the link as the connect button does, then stops the simulated phone: the port is let go before
+    // its other end disappears, so nothing reports a lost device.
+    void desconecta() {
+        DesconectaPrincipal(*principal);
+        sim.reset();
     }
 
     // Opens the screen as its button or sub-menu entry does.
@@ -195,6 +228,8 @@ public:
 
 private:
     QString m_nome;
+    QString m_numero;
+    QStringList m_falhas;
 };
 
 // The main window's header as the link sees it, recording what it is told.

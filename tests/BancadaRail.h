@@ -64,7 +64,6 @@ public:
         d.caixas.clear();
         d.respostas.clear();
         d.entradas.clear();
-        globais().TelaAtiva = QStringLiteral("0");
     }
 
     // The link idle (connected, no command in course) and no poll left that could still deliver or

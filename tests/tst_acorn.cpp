@@ -1,7 +1,8 @@
 // The IP X display and touch power chip screen against the simulated phone: a healthy board passes every
 // line and the overall verdict, and its report reaches the report page; a low vp, a missing and a
 // timed-out line fail their icons and the overall one; a new reading keeps the ground, temperature and
-// currents until it lands; other families are refused.
+// currents until it lands; other families are refused. One main window for the whole class; a test that
+// needs another phone restarts only the simulator.
 
 #include "Apoio.h"
 
@@ -45,15 +46,31 @@ QString valor(const QUrl& url, const QString& chave) {
 class TstAcorn : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<teste::ServidorTeste> m_servidor;
+    std::unique_ptr<teste::BancadaTela<Acorn>> m_b;
+
 private slots:
-    void init() { globais().IdiomaAtual = 2; }
+    void initTestCase() {
+        globais().IdiomaAtual = 2;
+        m_servidor = std::make_unique<teste::ServidorTeste>();
+        QVERIFY2(m_servidor->pronto(), qPrintable(m_servidor->erro()));
+        m_b = std::make_unique<teste::BancadaTela<Acorn>>(
+            NomeTela::Acorn, QStringLiteral("update Tools set ServidorRelatorio = '%1'").arg(m_servidor->base()));
+    }
+    void cleanupTestCase() {
+        m_b.reset();
+        m_servidor.reset();
+    }
+    // Each test opens its own screen, on the phone it asks for.
+    void init() {
+        globais().IdiomaAtual = 2;
+        QVERIFY(m_b->fecha());
+        m_b->dialogos.caixas.clear();
+    }
 
     void placaSaudavelERelatorio() {
-        teste::ServidorTeste servidor;
-        QVERIFY2(servidor.pronto(), qPrintable(servidor.erro()));
-        teste::BancadaTela<Acorn> b(NomeTela::Acorn,
-                                    QStringLiteral("update Tools set ServidorRelatorio = '%1'").arg(servidor.base()));
-        QVERIFY(b.conecta(QStringLiteral("A1865")));
+        teste::BancadaTela<Acorn>& b = *m_b;
+        QVERIFY(b.usa(QStringLiteral("A1865")));
         Acorn* t = abreELe(b);
         QVERIFY(t);
 
@@ -72,6 +89,11 @@ private slots:
             QCOMPARE(t->campo(QStringLiteral("P%1").arg(n))->text(), QStringLiteral("0 %"));
             QVERIFY(fundo(t->campo(QStringLiteral("P%1").arg(n))) == CorBGR(Cores::Branco));
         }
+        for (int n = 0; n <= 10; ++n)
+            QVERIFY2(t->campo(QStringLiteral("M%1").arg(n))->text().endsWith(QLatin1String(" V")),
+                     qPrintable(QString::number(n)));
+        for (int n = 1; n <= 4; ++n)
+            QVERIFY(t->campo(QStringLiteral("AMP%1").arg(n))->text().endsWith(QLatin1String(" mA")));
         QCOMPARE(t->campo("Temp")->text(), QStringLiteral("34.6 º"));
         QCOMPARE(t->campo("AMP1")->text(), QStringLiteral("12,4 mA"));
         QVERIFY(t->lbStatus2()->isVisibleTo(t));
@@ -82,8 +104,9 @@ private slots:
         t->btExportar()->click();
         QTRY_COMPARE(links.urls.size(), 1);
         const QUrl url = links.urls.first();
-        QVERIFY2(url.toString().startsWith(servidor.base() + QStringLiteral("relatorio/acorn.php?M1=PP1V1_RACER&L1=")),
-                 qPrintable(url.toString()));
+        QVERIFY2(
+            url.toString().startsWith(m_servidor->base() + QStringLiteral("relatorio/acorn.php?M1=PP1V1_RACER&L1=")),
+            qPrintable(url.toString()));
         // Eleven entries in the report's order: the seven judged rails, then the four without judgement.
         const QStringList malhas{"PP1V1_RACER", "PP3V5_RACER",      "PP5V25_TOUCH_VDDH",
                                  "PN6V7_RACER", "PP10V0_RACER",     "PP1V8_TOUCH_RACER_S2",
@@ -113,9 +136,9 @@ private slots:
     }
 
     void vpBaixaLinhaAusenteETimeout() {
-        teste::BancadaTela<Acorn> b(NomeTela::Acorn);
-        QVERIFY(b.conecta(QStringLiteral("A1865"), {QStringLiteral("acorn-vp-baixa"), QStringLiteral("chip-sem-linha"),
-                                                    QStringLiteral("chip-timeout")}));
+        teste::BancadaTela<Acorn>& b = *m_b;
+        QVERIFY(b.usa(QStringLiteral("A1865"), {QStringLiteral("acorn-vp-baixa"), QStringLiteral("chip-sem-linha"),
+                                                QStringLiteral("chip-timeout")}));
         Acorn* t = abreELe(b);
         QVERIFY(t);
 
@@ -153,10 +176,11 @@ private slots:
     }
 
     void outraFamiliaRecusada() {
-        teste::BancadaTela<Acorn> b(NomeTela::Acorn);
-        QVERIFY(b.conecta(QStringLiteral("A1778")));
+        teste::BancadaTela<Acorn>& b = *m_b;
+        QVERIFY(b.usa(QStringLiteral("A1778")));
         QStringList comandos;
-        connect(&b.principal->enlace(), &Enlace::entregue, this, [&](const Resposta& r) { comandos << r.comando; });
+        QObject vida; // the link outlives this test: the record ends with it
+        connect(&b.principal->enlace(), &Enlace::entregue, &vida, [&](const Resposta& r) { comandos << r.comando; });
         Acorn* t = b.abre();
         QVERIFY(t);
         QTRY_COMPARE(b.dialogos.caixas.size(), 1);

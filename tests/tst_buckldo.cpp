@@ -183,7 +183,7 @@ private slots:
             QStringList({"Ldo0|3.000 V|old|", "Ldo12|2.900 V||", "Ldo19|1.800 V||", "Ldo6|0 V||", "mA Ldo0|||"}));
         QVERIFY(t->FrameSelecoes()->isVisible());
         QVERIFY(!t->aguardando());
-        QCOMPARE(globais().TelaAtiva, QStringLiteral("0"));
+        QCOMPARE(principal().enlace().pedidoEmCurso().TelaAtiva, CodigosTela::Nenhuma);
         QVERIFY(principal().enlace().txtComandos().isEmpty());
 
         // Orderings, recordings and the report do nothing without a reading and a link.
@@ -225,7 +225,7 @@ private slots:
         QVERIFY(!t->frameVar()->isVisible());
         // Nothing is sent by opening.
         QVERIFY(!t->aguardando());
-        QCOMPARE(globais().TelaAtiva, QStringLiteral("0"));
+        QCOMPARE(principal().enlace().pedidoEmCurso().TelaAtiva, CodigosTela::Nenhuma);
         QVERIFY(principal().enlace().txtComandos() != Comando);
         // Sizes in twips: 16005 wide; 2400 twips below a main window higher than 11000 twips.
         QVERIFY(principal().height() * 15 > 11000);
@@ -264,7 +264,7 @@ private slots:
         QCOMPARE(t->tipo(), tipo);
         QCOMPARE(coluna(t, QStringLiteral("Leitura")), QStringList(esperado.size(), QString()));
         QCOMPARE(principal().enlace().txtComandos(), Comando);
-        QCOMPARE(globais().TelaAtiva, QStringLiteral("15"));
+        QCOMPARE(principal().enlace().pedidoEmCurso().TelaAtiva, BuckLdo::Codigo);
         QVERIFY(t->FrameVCore()->isVisible());
         QVERIFY(t->FrameSelecoes()->isVisible());
         for (QWidget* c : {static_cast<QWidget*>(t->Botao1()), static_cast<QWidget*>(t->Botao2()),

@@ -1,7 +1,8 @@
 // The display power chip screen against the simulated phone: a healthy board reads green and its report
 // reaches the report page; a board whose touch supply reads low while the touch controller is off gets
 // exactly one automatic second reading with it on; missing and timed-out lines; "IP X" refused; the
-// sub-menu entry that opens this screen or the Acorn screen by its label.
+// sub-menu entry that opens this screen or the Acorn screen by its label. One main window for the whole
+// class; a test that needs another phone restarts only the simulator.
 
 #include "Apoio.h"
 
@@ -33,12 +34,16 @@ QColor fundo(const QLabel* l) {
     return l->palette().color(QPalette::Window);
 }
 
-// The commands the link answered, in order.
-struct Comandos {
+// The commands the link answered, in order, while the record lives.
+class Comandos {
+public:
     explicit Comandos(Enlace& e) {
-        QObject::connect(&e, &Enlace::entregue, &e, [this](const Resposta& r) { lista << r.comando; });
+        QObject::connect(&e, &Enlace::entregue, &m_vida, [this](const Resposta& r) { lista << r.comando; });
     }
     QStringList lista;
+
+private:
+    QObject m_vida; // the link outlives the record: the connection ends with it
 };
 
 // Opens the screen on a connected phone and waits until the screen has nothing more to do: no reading
@@ -73,15 +78,31 @@ const QString TouchLiga = QStringLiteral("touch --on");
 class TstChestnut : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<teste::ServidorTeste> m_servidor;
+    std::unique_ptr<teste::BancadaTela<Chestnut>> m_b;
+
 private slots:
-    void init() { globais().IdiomaAtual = 1; }
+    void initTestCase() {
+        globais().IdiomaAtual = 1;
+        m_servidor = std::make_unique<teste::ServidorTeste>();
+        QVERIFY2(m_servidor->pronto(), qPrintable(m_servidor->erro()));
+        m_b = std::make_unique<teste::BancadaTela<Chestnut>>(
+            NomeTela::Chestnut, QStringLiteral("update Tools set ServidorRelatorio = '%1'").arg(m_servidor->base()));
+    }
+    void cleanupTestCase() {
+        m_b.reset();
+        m_servidor.reset();
+    }
+    // Each test opens its own screen (a new one has not used the touch retry), on the phone it asks for.
+    void init() {
+        globais().IdiomaAtual = 1;
+        QVERIFY(m_b->fecha());
+        m_b->dialogos.caixas.clear();
+    }
 
     void placaSaudavelERelatorio() {
-        teste::ServidorTeste servidor;
-        QVERIFY2(servidor.pronto(), qPrintable(servidor.erro()));
-        teste::BancadaTela<Chestnut> b(
-            NomeTela::Chestnut, QStringLiteral("update Tools set ServidorRelatorio = '%1'").arg(servidor.base()));
-        QVERIFY(b.conecta(QStringLiteral("A1778")));
+        teste::BancadaTela<Chestnut>& b = *m_b;
+        QVERIFY(b.usa(QStringLiteral("A1778")));
         Comandos comandos(b.principal->enlace());
         Chestnut* t = abreELe(b);
         QVERIFY(t);
@@ -96,8 +117,10 @@ private slots:
         }
         for (int p = 1; p <= 5; ++p)
             QVERIFY(fundo(t->campo(QStringLiteral("Porc%1").arg(p))) == CorBGR(Cores::VerdeClaro));
-        QVERIFY(t->campo("BOOST_V")->text().endsWith(QLatin1String(" V")));
-        QVERIFY(t->campo("VNEG_A")->text().endsWith(QLatin1String(" mA")));
+        for (const char* campo : {"iLDO_V1", "iLDO_V2", "iLDO_V3", "VNEG_V", "VIN_V", "gndV", "BOOST_V"})
+            QVERIFY2(t->campo(QLatin1String(campo))->text().endsWith(QLatin1String(" V")), campo);
+        for (const char* campo : {"iLDO_A1", "iLDO_A2", "iLDO_A3", "VNEG_A"})
+            QVERIFY2(t->campo(QLatin1String(campo))->text().endsWith(QLatin1String(" mA")), campo);
         QVERIFY(t->btTouch()->isVisibleTo(t));
         QVERIFY(!t->touchUsado());
         QVERIFY(t->txtDados()->toPlainText().contains(QLatin1String("chestnut vboost :")));
@@ -109,7 +132,7 @@ private slots:
         t->btExportar()->click();
         QTRY_COMPARE(links.urls.size(), 1);
         const QUrl url = links.urls.first();
-        QVERIFY2(url.toString().startsWith(servidor.base() + QStringLiteral("relatorio/chest.php?M1=")),
+        QVERIFY2(url.toString().startsWith(m_servidor->base() + QStringLiteral("relatorio/chest.php?M1=")),
                  qPrintable(url.toString()));
         QCOMPARE(valor(url, "M2"), QStringLiteral("PN -5V7_DISPLAY_MESON_AVDDN"));
         QCOMPARE(valor(url, "L1"), t->campo("BOOST_V")->text());
@@ -140,8 +163,8 @@ private slots:
     }
 
     void touchBaixoRepeteUmaVezComOTouchLigado() {
-        teste::BancadaTela<Chestnut> b(NomeTela::Chestnut);
-        QVERIFY(b.conecta(QStringLiteral("A1633"), {QStringLiteral("touch-baixo")}));
+        teste::BancadaTela<Chestnut>& b = *m_b;
+        QVERIFY(b.usa(QStringLiteral("A1633"), {QStringLiteral("touch-baixo")}));
         Comandos comandos(b.principal->enlace());
         Chestnut* t = abreELe(b);
         QVERIFY(t);
@@ -158,8 +181,8 @@ private slots:
     }
 
     void touchQueContinuaBaixoNaoRepeteDeNovo() {
-        teste::BancadaTela<Chestnut> b(NomeTela::Chestnut);
-        QVERIFY(b.conecta(QStringLiteral("A1778"), {QStringLiteral("touch-morto")}));
+        teste::BancadaTela<Chestnut>& b = *m_b;
+        QVERIFY(b.usa(QStringLiteral("A1778"), {QStringLiteral("touch-morto")}));
         Comandos comandos(b.principal->enlace());
         Chestnut* t = abreELe(b);
         QVERIFY(t);
@@ -186,8 +209,8 @@ private slots:
     }
 
     void linhaAusenteETimeout() {
-        teste::BancadaTela<Chestnut> b(NomeTela::Chestnut);
-        QVERIFY(b.conecta(QStringLiteral("A1549"), {QStringLiteral("chip-sem-linha"), QStringLiteral("chip-timeout")}));
+        teste::BancadaTela<Chestnut>& b = *m_b;
+        QVERIFY(b.usa(QStringLiteral("A1549"), {QStringLiteral("chip-sem-linha"), QStringLiteral("chip-timeout")}));
         Chestnut* t = abreELe(b);
         QVERIFY(t);
         QVERIFY(terminou(t));
@@ -222,8 +245,8 @@ private slots:
     }
 
     void ipXRecusado() {
-        teste::BancadaTela<Chestnut> b(NomeTela::Chestnut);
-        QVERIFY(b.conecta(QStringLiteral("A1865")));
+        teste::BancadaTela<Chestnut>& b = *m_b;
+        QVERIFY(b.usa(QStringLiteral("A1865")));
         Comandos comandos(b.principal->enlace());
         Chestnut* t = b.abre();
         QVERIFY(t);
@@ -240,7 +263,10 @@ private slots:
 
     // The display entry of the sub-menu opens the screen its label names; a language change closes both.
     void entradaDoSubMenuELinguagem() {
-        teste::BancadaTela<Chestnut> b(NomeTela::Chestnut);
+        // No phone, the family the list starts with.
+        teste::BancadaTela<Chestnut>& b = *m_b;
+        b.desconecta();
+        b.principal->ComboAparelhos()->setCurrentText(QStringLiteral("IP 7"));
         fmxMenu* menu = b.principal->menu();
         QVERIFY(menu->btMenu(EntradaMenu::ChestnutAcorn)->isEnabled());
         paira(b.principal->Botoes(Botao::Display));

@@ -1,7 +1,12 @@
 // The chip screens' shared rule: one value per line key, and the judged lines of the charger chip.
 
+#include "Apoio.h"
+
 #include "base/Globais.h"
+#include "base/LinhaJulgada.h"
 #include "base/Traducao.h"
+#include "chips/RegrasAcorn.h"
+#include "chips/RegrasChestnut.h"
 #include "chips/RegrasTigris.h"
 #include "chips/RegrasTristar.h"
 #include "chips/ValorChip.h"
@@ -11,9 +16,11 @@
 using namespace tarsel;
 
 namespace {
-const QString Verde = QStringLiteral("&H00C0FFC0");
-const QString Amarelo = QStringLiteral("&H0080FFFF");
-const QString Branco = QStringLiteral("&H00FFFFFF");
+QList<int> ordenada(const QSet<int>& s) {
+    QList<int> l = s.values();
+    std::sort(l.begin(), l.end());
+    return l;
+}
 
 // A healthy answer of a board with one input, with one line replaced (or removed when `nova` is empty).
 QString respostaTigris(const QString& chave = {}, const QString& nova = QStringLiteral("keep"), bool segunda = false) {
@@ -66,6 +73,22 @@ class TstChips : public QObject {
 
 private slots:
     void initTestCase() { globais().IdiomaAtual = 2; }
+
+    void semResposta_data() {
+        QTest::addColumn<QString>("resposta");
+        QTest::addColumn<bool>("semResposta");
+        QTest::newRow("nothing at all") << QString() << true;
+        QTest::newRow("the one line break a silent line leaves") << "\r\n" << true;
+        QTest::newRow("the echo's line ends without the echo") << "\r\r\n" << true;
+        QTest::newRow("blanks and tabs between the breaks") << " \t\r\n  \n" << true;
+        QTest::newRow("the prompt alone is an answer") << "\r\n[0000A1B2:00001F00] :-) " << false;
+        QTest::newRow("one letter is an answer") << "\r\nx\r\n" << false;
+        QTest::newRow("a garbage byte is an answer") << QString(QChar(u'\0')) << false;
+    }
+    void semResposta() {
+        QFETCH(QString, resposta);
+        QTEST(SemResposta(resposta), "semResposta");
+    }
 
     void valorDaLinha_data() {
         QTest::addColumn<QString>("resposta");
@@ -136,169 +159,200 @@ private slots:
         QCOMPARE(DesvioInteiro(valor, referencia), desvio);
     }
 
-    // Each row: model, answer, the fields to check ("field=text|colour"), the low markers shown.
+    // Each row: model, answer, the lines to check, the low markers shown, the lines the model does not read.
     void tigris_data() {
         QTest::addColumn<QString>("modelo");
         QTest::addColumn<QString>("resposta");
-        QTest::addColumn<QStringList>("campos");
+        QTest::addColumn<QStringList>("linhas");
         QTest::addColumn<QList<int>>("baixas");
         QTest::addColumn<QStringList>("ausentes");
 
-        const QString sem = QStringLiteral("No Reading");
-        QTest::newRow("healthy one-input board: six lines, judged ones green")
+        const QString sem = QStringLiteral("No Reading||SemMedicao");
+        QTest::newRow("healthy one-input board: six lines, the judged ones within")
             << "IP 7" << respostaTigris()
-            << QStringList{"VBus_V=5.012 V|" + Verde, "VBus_A=312,0 mA|", "VBus_A1=312,0 mA|",      "VBus_A2=312,0 mA|",
-                           "VBat_V=3.912 V|" + Verde, "VBat_A=105,5 mA|", "VDD_V=3.985 V|" + Verde, "Temp=33.9 º|"}
-            << QList<int>{} << QStringList{"VBus_V1", "VBus_V2", "lbVldo", "lbvntc"};
+            << QStringList{"vbus=5.012 V||Dentro",    "ibus=312,0 mA||SemJuizo", "vbat=3.912 V||Dentro",
+                           "ibat=105,5 mA||SemJuizo", "vdd=3.985 V||Dentro",     "die_temp=33.9 º||SemJuizo"}
+            << QList<int>{} << QStringList{"vbus1", "vbus2", "vldo", "vntc"};
         QTest::newRow("second input board reads ten lines")
             << "IP X" << respostaTigris({}, QStringLiteral("keep"), true)
-            << QStringList{"VBus_V1=5.010 V|" + Verde, "VBus_V2=0.004 V|" + Verde, "lbVldo=1.801 V|", "lbvntc=0.612 V|"}
+            << QStringList{"vbus1=5.010 V||Dentro", "vbus2=0.004 V||Dentro", "vldo=1.801 V||SemJuizo",
+                           "vntc=0.612 V||SemJuizo"}
             << QList<int>{} << QStringList{};
         QTest::newRow("a model outside the lists reads six lines")
-            << "IP 5" << respostaTigris({}, QStringLiteral("keep"), true) << QStringList{"VBus_V=5.012 V|" + Verde}
-            << QList<int>{} << QStringList{"VBus_V1", "lbvntc"};
-        QTest::newRow("VBUS at 108 % is accepted")
+            << "IP 5" << respostaTigris({}, QStringLiteral("keep"), true) << QStringList{"vbus=5.012 V||Dentro"}
+            << QList<int>{} << QStringList{"vbus1", "vntc"};
+        QTest::newRow("VBUS at 108 % is within")
             << "IP 7" << respostaTigris("tigris vbus", "tigris vbus : 4370.00 mV")
-            << QStringList{"VBus_V=4.370 V|" + Verde} << QList<int>{} << QStringList{};
+            << QStringList{"vbus=4.370 V||Dentro"} << QList<int>{} << QStringList{};
         QTest::newRow("VBUS just under 108 % is low")
-            << "IP 7" << respostaTigris("tigris vbus", "tigris vbus : 4360.00 mV")
-            << QStringList{"VBus_V=4.360 V|" + Amarelo} << QList<int>{RegrasTigris::BaixaVBus} << QStringList{};
-        QTest::newRow("battery exactly 10 % under is low, and VDD turns white")
+            << "IP 7" << respostaTigris("tigris vbus", "tigris vbus : 4360.00 mV") << QStringList{"vbus=4.360 V||Fora"}
+            << QList<int>{RegrasTigris::BaixaVBus} << QStringList{};
+        QTest::newRow("battery exactly 10 % under is low, and VDD is left unjudged")
             << "IP 7" << respostaTigris("tigris vbat", "tigris vbat : 3600.00 mV")
-            << QStringList{"VBat_V=3.600 V|" + Amarelo, "VDD_V=3.985 V|" + Branco}
-            << QList<int>{RegrasTigris::BaixaBateria} << QStringList{};
-        QTest::newRow("battery 9.97 % under is accepted")
+            << QStringList{"vbat=3.600 V||Fora", "vdd=3.985 V||SemJuizo"} << QList<int>{RegrasTigris::BaixaBateria}
+            << QStringList{};
+        QTest::newRow("battery 9.97 % under is within")
             << "IP 7" << respostaTigris("tigris vbat", "tigris vbat : 3601.00 mV")
-            << QStringList{"VBat_V=3.601 V|" + Verde, "VDD_V=3.985 V|" + Verde} << QList<int>{} << QStringList{};
+            << QStringList{"vbat=3.601 V||Dentro", "vdd=3.985 V||Dentro"} << QList<int>{} << QStringList{};
         QTest::newRow("low second input shows its own marker")
             << "IP 8" << respostaTigris({}, QStringLiteral("keep"), true).replace("vbus1 : 5010.48", "vbus1 : 4100.00")
-            << QStringList{"VBus_V1=4.100 V|" + Amarelo} << QList<int>{RegrasTigris::BaixaVBus1} << QStringList{};
-        QTest::newRow("a current of 123.45 mA is copied to both second-frame fields")
+            << QStringList{"vbus1=4.100 V||Fora"} << QList<int>{RegrasTigris::BaixaVBus1} << QStringList{};
+        QTest::newRow("a current of 123.45 mA on a second input board")
             << "IP 8" << respostaTigris("tigris ibus", "tigris ibus : 123.45 mA", true)
-            << QStringList{"VBus_A=123,4 mA|", "VBus_A1=123,4 mA|", "VBus_A2=123,4 mA|"} << QList<int>{}
-            << QStringList{};
+            << QStringList{"ibus=123,4 mA||SemJuizo"} << QList<int>{} << QStringList{};
         QTest::newRow("a die temperature keeps one decimal")
-            << "IP 7" << respostaTigris("tigris die_temp", "tigris die_temp : 35.51 C") << QStringList{"Temp=35.5 º|"}
-            << QList<int>{} << QStringList{};
+            << "IP 7" << respostaTigris("tigris die_temp", "tigris die_temp : 35.51 C")
+            << QStringList{"die_temp=35.5 º||SemJuizo"} << QList<int>{} << QStringList{};
         QTest::newRow("a timed-out VBUS is not measured and not low")
-            << "IP 7" << respostaTigris("tigris vbus", "tigris vbus : timeout mV") << QStringList{"VBus_V=" + sem + "|"}
+            << "IP 7" << respostaTigris("tigris vbus", "tigris vbus : timeout mV") << QStringList{"vbus=" + sem}
             << QList<int>{} << QStringList{};
-        QTest::newRow("a missing current leaves its copies alone")
-            << "IP X" << respostaTigris("tigris ibus", QString(), true) << QStringList{"VBus_A=" + sem + "|"}
-            << QList<int>{} << QStringList{"VBus_A1", "VBus_A2"};
-        QTest::newRow("a missing battery line: VDD is judged green")
-            << "IP 7" << respostaTigris("tigris vbat", QString())
-            << QStringList{"VBat_V=" + sem + "|", "VDD_V=3.985 V|" + Verde} << QList<int>{} << QStringList{};
+        QTest::newRow("a missing current is not measured")
+            << "IP X" << respostaTigris("tigris ibus", QString(), true) << QStringList{"ibus=" + sem} << QList<int>{}
+            << QStringList{};
+        QTest::newRow("a missing battery line: VDD is judged within")
+            << "IP 7" << respostaTigris("tigris vbat", QString()) << QStringList{"vbat=" + sem, "vdd=3.985 V||Dentro"}
+            << QList<int>{} << QStringList{};
         QTest::newRow("the first of two VBUS lines counts")
             << "IP 7" << respostaTigris("tigris vbus", "tigris vbus : 4360.00 mV\r\ntigris vbus : 5000.00 mV")
-            << QStringList{"VBus_V=4.360 V|" + Amarelo} << QList<int>{RegrasTigris::BaixaVBus} << QStringList{};
-        QTest::newRow("an empty answer: every line not measured")
-            << "IP 6" << QString() << QStringList{"VBus_V=" + sem + "|", "Temp=" + sem + "|"} << QList<int>{}
-            << QStringList{"VBus_A1"};
+            << QStringList{"vbus=4.360 V||Fora"} << QList<int>{RegrasTigris::BaixaVBus} << QStringList{};
+        QTest::newRow("the prompt alone: every line not measured")
+            << "IP 6" << QStringLiteral("\r\n[0000A1B2:00001F00] :-) ") << QStringList{"vbus=" + sem, "die_temp=" + sem}
+            << QList<int>{} << QStringList{"vbus1"};
     }
     void tigris() {
         QFETCH(QString, modelo);
         QFETCH(QString, resposta);
-        QFETCH(QStringList, campos);
+        QFETCH(QStringList, linhas);
         QFETCH(QList<int>, baixas);
         QFETCH(QStringList, ausentes);
 
         const LeituraChip l = RegrasTigris::Le(modelo, resposta);
-        for (const QString& c : campos) {
-            const QString nome = c.section(u'=', 0, 0);
-            const QString texto = c.section(u'=', 1).section(u'|', 0, 0);
-            const QString cor = c.section(u'|', 1);
-            QVERIFY2(l.campos.contains(nome), qPrintable(nome));
-            QCOMPARE(l.campos.value(nome).texto, texto);
-            QCOMPARE(l.campos.value(nome).cor, cor);
-        }
+        QVERIFY(!l.julgada.semResposta);
+        teste::ConfereLinhas(l.julgada, linhas);
         for (const QString& a : ausentes)
-            QVERIFY2(!l.campos.contains(a), qPrintable(a));
-        QList<int> mostradas = l.baixas.values();
-        std::sort(mostradas.begin(), mostradas.end());
-        QCOMPARE(mostradas, baixas);
+            QVERIFY2(!LinhaPorNome(l.julgada, a), qPrintable(a));
+        QCOMPARE(ordenada(l.baixas), baixas);
     }
 
-    // Each row: model, answer, the fields to check ("field=text|colour"), failed rows.
+    // Each row: model, answer, the lines to check, the failed rows, the judged lines that did not pass.
     void tristar_data() {
         QTest::addColumn<QString>("modelo");
         QTest::addColumn<QString>("resposta");
-        QTest::addColumn<QStringList>("campos");
+        QTest::addColumn<QStringList>("linhas");
         QTest::addColumn<QList<int>>("falhas");
+        QTest::addColumn<QStringList>("reprovadas");
 
-        const QString sem = QStringLiteral("No Reading");
-        QTest::newRow("healthy IP 7: percents green, values untouched")
+        const QString sem = QStringLiteral("No Reading||SemMedicao");
+        QTest::newRow("healthy IP 7: both judged rows pass")
             << "IP 7" << respostaTristar()
-            << QStringList{"Malha1_V=3.001 V|",    "Porc1=0.1 %|" + Verde, "Malha1_A=2,6 mA|",  "Malha2_V=1.801 V|",
-                           "Porc2=0.1 %|" + Verde, "Malha2_A=120,5 mA|",   "Malha3_V=0.001 V|", "Malha3_A=0,0 mA|"}
-            << QList<int>{};
+            << QStringList{"ldo=3.001 V|0.1 %|Dentro",  "ildo=2,6 mA||Dentro",    "buck3=1.801 V|0.1 %|Dentro",
+                           "ibuck3=120,5 mA||SemJuizo", "ldo6=0.001 V||SemJuizo", "ildo6=0,0 mA||SemJuizo"}
+            << QList<int>{} << QStringList{};
         QTest::newRow("IP 6s reads the ldo3 keys")
             << "IP 6s" << respostaTristar({}, QStringLiteral("keep"), true)
-            << QStringList{"Malha1_V=3.001 V|", "Malha1_A=2,6 mA|"} << QList<int>{};
+            << QStringList{"ldo=3.001 V|0.1 %|Dentro", "ildo=2,6 mA||Dentro"} << QList<int>{} << QStringList{};
         QTest::newRow("IP 7 does not read the ldo3 keys")
             << "IP 7" << respostaTristar({}, QStringLiteral("keep"), true)
-            << QStringList{"Malha1_V=" + sem + "|" + Amarelo, "Porc1=|" + Amarelo, "Malha1_A=- mA|" + Amarelo}
-            << QList<int>{1};
+            << QStringList{"ldo=" + sem, "ildo=- mA||SemMedicao"} << QList<int>{1} << QStringList{"ildo", "ldo"};
         QTest::newRow("3300 mV is 10 %: out")
-            << "IP 7" << respostaTristar("BIST ldo7:", "BIST ldo7: 3300.00 mV")
-            << QStringList{"Malha1_V=3.300 V|" + Amarelo, "Porc1=10 %|" + Amarelo} << QList<int>{1};
+            << "IP 7" << respostaTristar("BIST ldo7:", "BIST ldo7: 3300.00 mV") << QStringList{"ldo=3.300 V|10 %|Fora"}
+            << QList<int>{1} << QStringList{"ldo"};
         QTest::newRow("3290 mV is 9.6 %: in")
             << "IP 7" << respostaTristar("BIST ldo7:", "BIST ldo7: 3290.00 mV")
-            << QStringList{"Malha1_V=3.290 V|", "Porc1=9.6 %|" + Verde} << QList<int>{};
-        QTest::newRow("2700 mV is -10 %: out") << "IP 7" << respostaTristar("BIST ldo7:", "BIST ldo7: 2700.00 mV")
-                                               << QStringList{"Porc1=-10 %|" + Amarelo} << QList<int>{1};
+            << QStringList{"ldo=3.290 V|9.6 %|Dentro"} << QList<int>{} << QStringList{};
+        QTest::newRow("2700 mV is -10 %: out")
+            << "IP 7" << respostaTristar("BIST ldo7:", "BIST ldo7: 2700.00 mV") << QStringList{"ldo=2.700 V|-10 %|Fora"}
+            << QList<int>{1} << QStringList{"ldo"};
         QTest::newRow("memory buck 1980 mV is 10 %: out")
             << "IP 7" << respostaTristar("BIST buck3:", "BIST buck3: 1980.00 mV")
-            << QStringList{"Malha2_V=1.980 V|" + Amarelo, "Porc2=10 %|" + Amarelo} << QList<int>{2};
-        QTest::newRow("voltage in, current over 1700: the row fails, its percent too")
+            << QStringList{"buck3=1.980 V|10 %|Fora"} << QList<int>{2} << QStringList{"buck3"};
+        QTest::newRow("voltage in, current over 1700: the current fails the row")
             << "IP 7" << respostaTristar("BIST ildo7:", "BIST ildo7: 1800.00 mA")
-            << QStringList{"Malha1_V=3.001 V|", "Porc1=0.1 %|" + Amarelo, "Malha1_A=1800,0 mA|" + Amarelo}
-            << QList<int>{1};
+            << QStringList{"ldo=3.001 V|0.1 %|Dentro", "ildo=1800,0 mA||Fora"} << QList<int>{1} << QStringList{"ildo"};
         QTest::newRow("a current 1 % under 1700 passes (cut to -1)")
-            << "IP 7" << respostaTristar("BIST ildo7:", "BIST ildo7: 1683.00 mA") << QStringList{"Malha1_A=1683,0 mA|"}
-            << QList<int>{};
+            << "IP 7" << respostaTristar("BIST ildo7:", "BIST ildo7: 1683.00 mA")
+            << QStringList{"ildo=1683,0 mA||Dentro"} << QList<int>{} << QStringList{};
         QTest::newRow("a current just under 1 % below 1700 fails (cut to 0)")
-            << "IP 7" << respostaTristar("BIST ildo7:", "BIST ildo7: 1684.00 mA")
-            << QStringList{"Malha1_A=1684,0 mA|" + Amarelo} << QList<int>{1};
+            << "IP 7" << respostaTristar("BIST ildo7:", "BIST ildo7: 1684.00 mA") << QStringList{"ildo=1684,0 mA||Fora"}
+            << QList<int>{1} << QStringList{"ildo"};
         QTest::newRow("IP X allows up to 3350, compared whole")
-            << "IP X" << respostaTristar("BIST ildo7:", "BIST ildo7: 3349.00 mA") << QStringList{"Malha1_A=3349,0 mA|"}
-            << QList<int>{};
-        QTest::newRow("IP X at 3350 fails") << "IP X" << respostaTristar("BIST ildo7:", "BIST ildo7: 3350.00 mA")
-                                            << QStringList{"Malha1_A=3350,0 mA|" + Amarelo} << QList<int>{1};
+            << "IP X" << respostaTristar("BIST ildo7:", "BIST ildo7: 3349.00 mA")
+            << QStringList{"ildo=3349,0 mA||Dentro"} << QList<int>{} << QStringList{};
+        QTest::newRow("IP X at 3350 fails")
+            << "IP X" << respostaTristar("BIST ildo7:", "BIST ildo7: 3350.00 mA") << QStringList{"ildo=3350,0 mA||Fora"}
+            << QList<int>{1} << QStringList{"ildo"};
         QTest::newRow("missing current line fails its row")
             << "IP 7" << respostaTristar("BIST ildo7:", QString())
-            << QStringList{"Malha1_A=- mA|" + Amarelo, "Porc1=0.1 %|" + Amarelo} << QList<int>{1};
+            << QStringList{"ildo=- mA||SemMedicao", "ldo=3.001 V|0.1 %|Dentro"} << QList<int>{1} << QStringList{"ildo"};
         QTest::newRow("missing accessory lines show a dash, unjudged")
             << "IP 7" << respostaTristar("BIST ldo6:", QString()).remove(QStringLiteral("BIST ildo6: 0.04 mA"))
-            << QStringList{"Malha3_V=- V|", "Malha3_A=- mA|"} << QList<int>{};
+            << QStringList{"ldo6=- V||SemMedicao", "ildo6=- mA||SemMedicao"} << QList<int>{} << QStringList{};
         QTest::newRow("the first of two keys counts")
             << "IP 7" << respostaTristar("BIST ldo7:", "BIST ldo7: 3300.00 mV\nBIST ldo7: 3000.00 mV")
-            << QStringList{"Malha1_V=3.300 V|" + Amarelo} << QList<int>{1};
+            << QStringList{"ldo=3.300 V|10 %|Fora"} << QList<int>{1} << QStringList{"ldo"};
         QTest::newRow("a timed-out memory buck is not measured and fails")
-            << "IP 7" << respostaTristar("BIST buck3:", "BIST buck3: timeout mV")
-            << QStringList{"Malha2_V=" + sem + "|" + Amarelo, "Porc2=|" + Amarelo} << QList<int>{2};
+            << "IP 7" << respostaTristar("BIST buck3:", "BIST buck3: timeout mV") << QStringList{"buck3=" + sem}
+            << QList<int>{2} << QStringList{"buck3"};
     }
     void tristar() {
         QFETCH(QString, modelo);
         QFETCH(QString, resposta);
-        QFETCH(QStringList, campos);
+        QFETCH(QStringList, linhas);
         QFETCH(QList<int>, falhas);
+        QFETCH(QStringList, reprovadas);
 
         const RegrasTristar::LeituraTristar t = RegrasTristar::Le(modelo, resposta);
-        for (const QString& c : campos) {
-            const QString nome = c.section(u'=', 0, 0);
-            const QString texto = c.section(u'=', 1).section(u'|', 0, 0);
-            const QString cor = c.section(u'|', 1);
-            QVERIFY2(t.leitura.campos.contains(nome), qPrintable(nome));
-            QCOMPARE(t.leitura.campos.value(nome).texto, texto);
-            QCOMPARE(t.leitura.campos.value(nome).cor, cor);
-        }
-        QList<int> falhadas = t.leitura.baixas.values();
-        std::sort(falhadas.begin(), falhadas.end());
-        QCOMPARE(falhadas, falhas);
-        for (int r = 1; r <= 2; ++r)
+        teste::ConfereLinhas(t.leitura.julgada, linhas);
+        QCOMPARE(ordenada(t.reprovadas), falhas);
+        QStringList nomes = t.leitura.reprovadas.values();
+        nomes.sort();
+        QCOMPARE(nomes, reprovadas);
+        for (int r = 1; r <= RegrasTristar::Julgadas; ++r)
             QCOMPARE(t.aprovadas.contains(r), !falhas.contains(r));
         QCOMPARE(t.falhou(), !falhas.isEmpty());
+    }
+
+    // An answer with nothing in it is no answer: no line is judged, nothing is marked, on any chip.
+    void semRespostaNadaJulga_data() {
+        QTest::addColumn<QString>("chip");
+        QTest::addColumn<QString>("resposta");
+        for (const char* chip : {"Tigris", "Tristar", "Chestnut", "Acorn"}) {
+            QTest::addRow("%s: nothing at all", chip) << chip << QString();
+            QTest::addRow("%s: the line break of a silent line", chip) << chip << "\r\n";
+        }
+    }
+    void semRespostaNadaJulga() {
+        QFETCH(QString, chip);
+        QFETCH(QString, resposta);
+        LeituraChip l;
+        QSet<int> marcas; // every icon, row or marker the screen would show
+        if (chip == QLatin1String("Tigris")) {
+            l = RegrasTigris::Le(QStringLiteral("IP X"), resposta);
+        } else if (chip == QLatin1String("Tristar")) {
+            const auto t = RegrasTristar::Le(QStringLiteral("IP 7"), resposta);
+            l = t.leitura;
+            marcas = t.aprovadas + t.reprovadas;
+            QVERIFY(!t.falhou());
+        } else if (chip == QLatin1String("Chestnut")) {
+            const auto c = RegrasChestnut::Le(resposta);
+            l = c.leitura;
+            marcas = c.aprovados + c.reprovados;
+            QVERIFY(!c.touchForaDaFaixa);
+        } else {
+            const auto a = RegrasAcorn::Le(resposta);
+            l = a.leitura;
+            marcas = a.aprovados + a.reprovados;
+        }
+        QVERIFY(l.julgada.semResposta);
+        QVERIFY(!l.julgada.linhas.isEmpty());
+        for (const LinhaJulgada& j : l.julgada.linhas) {
+            QCOMPARE(j.veredito, Veredito::SemResposta);
+            QVERIFY2(j.leitura.isEmpty() && j.desvio.isEmpty(), qPrintable(j.nome));
+        }
+        QVERIFY(!l.julgada.aprovada());
+        QVERIFY(l.baixas.isEmpty());
+        QVERIFY(l.reprovadas.isEmpty());
+        QVERIFY(marcas.isEmpty());
     }
 
     void tristarPorModelo_data() {
@@ -306,18 +360,23 @@ private slots:
         QTest::addColumn<QString>("designador");
         QTest::addColumn<QStringList>("malhas");
         QTest::addColumn<QString>("chaveLdo");
+        QTest::addColumn<QString>("titulo");
+        const QString tristar = QStringLiteral("Tristar - Voltrace Tarsel");
         QTest::newRow("IP 6s") << "IP 6s"
-                               << "U4500" << QStringList{"PP3V0_TRISTAR", "PP1V8_SDRAM", "PP3V3_ACC"} << "BIST ldo3:";
+                               << "U4500" << QStringList{"PP3V0_TRISTAR", "PP1V8_SDRAM", "PP3V3_ACC"}
+                               << "BIST ldo3:" << tristar;
         QTest::newRow("IP 7 Plus") << "IP 7 Plus"
                                    << "U4001" << QStringList{"PP3V0_TRISTAR_ANT_PROX", "PP1V8_SDRAM", "PP_ACC_VAR"}
-                                   << "BIST ldo7:";
+                                   << "BIST ldo7:" << tristar;
         QTest::newRow("IP X") << "IP X"
-                              << "U6300" << QStringList{"PP3V0_S2", "PP1V8_S2", "PP_ACC_VAR"} << "BIST ldo7:";
+                              << "U6300" << QStringList{"PP3V0_S2", "PP1V8_S2", "PP_ACC_VAR"} << "BIST ldo7:"
+                              << "Hydra - Voltrace Tarsel";
         QTest::newRow("IP 6 Plus") << "IP 6 Plus"
                                    << "U1700" << QStringList{"PP3V0_TRISTAR", "PP1V8_SDRAM", "PP3V3_ACC"}
-                                   << "BIST ldo3:";
+                                   << "BIST ldo3:" << tristar;
         QTest::newRow("unknown model") << "IP 5"
-                                       << "" << QStringList{"PP3V0_S2", "PP1V8_S2", "PP_ACC_VAR"} << "BIST ldo7:";
+                                       << "" << QStringList{"PP3V0_S2", "PP1V8_S2", "PP_ACC_VAR"}
+                                       << "BIST ldo7:" << tristar;
     }
     void tristarPorModelo() {
         QFETCH(QString, modelo);
@@ -327,6 +386,7 @@ private slots:
         QCOMPARE(RegrasTristar::Designador(modelo), designador);
         QCOMPARE(RegrasTristar::NomesMalhas(modelo), malhas);
         QCOMPARE(RegrasTristar::LinhasDoModelo(modelo).first().chave, chaveLdo);
+        QTEST(RegrasTristar::Titulo(modelo), "titulo");
     }
 
     void designador_data() {

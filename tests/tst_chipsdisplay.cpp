@@ -1,6 +1,8 @@
 // The display power chips' rules: the Chestnut and Acorn line tables over the shared chip-line mechanism,
 // their icons and verdicts, the touch retry condition, and the report entries they send.
 
+#include "Apoio.h"
+
 #include "base/Globais.h"
 #include "chips/RegrasAcorn.h"
 #include "chips/RegrasChestnut.h"
@@ -12,9 +14,7 @@
 using namespace tarsel;
 
 namespace {
-const QString Verde = QStringLiteral("&H00C0FFC0");
-const QString Amarelo = QStringLiteral("&H0080FFFF");
-const QString Sem = QStringLiteral("No Reading");
+const QString Sem = QStringLiteral("No Reading||SemMedicao");
 
 // Replaces the line that starts with `chave` by `nova` (removes it when `nova` is empty).
 QString troca(QStringList linhas, const QString& chave, const QString& nova) {
@@ -59,16 +59,6 @@ QString respostaAcorn(const QString& chave = {}, const QString& nova = {}) {
     return troca(linhas, chave, nova) + QStringLiteral("\r\n[0000A1B2:00001F00] :-) ");
 }
 
-// "field=text|colour" against what the reading shows.
-void confere(const LeituraChip& l, const QStringList& campos) {
-    for (const QString& c : campos) {
-        const QString nome = c.section(u'=', 0, 0);
-        QVERIFY2(l.campos.contains(nome), qPrintable(nome));
-        QCOMPARE(l.campos.value(nome).texto, c.section(u'=', 1).section(u'|', 0, 0));
-        QCOMPARE(l.campos.value(nome).cor, c.section(u'|', 1));
-    }
-}
-
 using Legendas = QMap<QString, QString>;
 
 QList<int> ordenada(const QSet<int>& s) {
@@ -84,67 +74,64 @@ class TstChipsDisplay : public QObject {
 private slots:
     void initTestCase() { globais().IdiomaAtual = 2; }
 
-    // Each row: the answer, fields to check, the pass and fail icons, whether the touch retry is due.
+    // Each row: the answer, lines to check, the pass and fail icons, whether the touch retry is due.
     void chestnut_data() {
         QTest::addColumn<QString>("resposta");
-        QTest::addColumn<QStringList>("campos");
+        QTest::addColumn<QStringList>("linhas");
         QTest::addColumn<QList<int>>("aprovados");
         QTest::addColumn<QList<int>>("reprovados");
         QTest::addColumn<bool>("touch");
 
         const QList<int> todos{0, 1, 2, 3, 4};
-        QTest::newRow("healthy chip: every percent green, readings keep their colour")
+        QTest::newRow("healthy chip: every judged line within")
             << respostaChestnut()
-            << QStringList{"iLDO_V1=5.700 V|",  "Porc1=0 %|" + Verde, "iLDO_V2=5.712 V|", "Porc2=0.2 %|" + Verde,
-                           "iLDO_V3=5.100 V|",  "iLDO_A1=8,4 mA|",    "iLDO_A3=2,3 mA|",  "VNEG_V=-5.700 V|",
-                           "VNEG_A=9,1 mA|",    "VIN_V=3.851 V|",     "gndV=0.001 V|",    "BOOST_V=6.000 V|",
-                           "Porc5=0 %|" + Verde}
+            << QStringList{"vldo1=5.700 V|0 %|Dentro", "vldo2=5.712 V|0.2 %|Dentro", "vldo3=5.100 V|0 %|Dentro",
+                           "ildo1=8,4 mA||SemJuizo",   "ildo3=2,3 mA||SemJuizo",     "vneg=-5.700 V|0 %|Dentro",
+                           "ineg=9,1 mA||SemJuizo",    "vin=3.851 V||SemJuizo",      "ground=0.001 V||SemJuizo",
+                           "vboost=6.000 V|0 %|Dentro"}
             << todos << QList<int>{} << false;
         QTest::newRow("boost 6600 mV is 10 %: out")
             << respostaChestnut("chestnut vboost :", "chestnut vboost : 6600.00 mV")
-            << QStringList{"BOOST_V=6.600 V|", "Porc5=10 %|" + Amarelo} << QList<int>{1, 2, 3, 4} << QList<int>{0}
-            << false;
+            << QStringList{"vboost=6.600 V|10 %|Fora"} << QList<int>{1, 2, 3, 4} << QList<int>{0} << false;
         QTest::newRow("boost 6590 mV is 9.8 %: in")
             << respostaChestnut("chestnut vboost :", "chestnut vboost : 6590.00 mV")
-            << QStringList{"BOOST_V=6.590 V|", "Porc5=9.8 %|" + Verde} << todos << QList<int>{} << false;
+            << QStringList{"vboost=6.590 V|9.8 %|Dentro"} << todos << QList<int>{} << false;
         QTest::newRow("negative supply -5712 mV is 0.2 % off -5.700: in")
             << respostaChestnut("chestnut vneg :", "chestnut vneg : -5712.00 mV")
-            << QStringList{"VNEG_V=-5.712 V|", "Porc4=0.2 %|" + Verde} << todos << QList<int>{} << false;
+            << QStringList{"vneg=-5.712 V|0.2 %|Dentro"} << todos << QList<int>{} << false;
         QTest::newRow("LDO 1 at 5130 mV is -10 %: out")
             << respostaChestnut("chestnut vldo1 :", "chestnut vldo1 : 5130.00 mV")
-            << QStringList{"iLDO_V1=5.130 V|", "Porc1=-10 %|" + Amarelo} << QList<int>{0, 1, 3, 4} << QList<int>{2}
-            << false;
+            << QStringList{"vldo1=5.130 V|-10 %|Fora"} << QList<int>{0, 1, 3, 4} << QList<int>{2} << false;
         QTest::newRow("touch supply out: the touch retry is due")
             << respostaChestnut("chestnut vldo3 :", "chestnut vldo3 : 4300.00 mV")
-            << QStringList{"iLDO_V3=4.300 V|", "Porc3=-15.6 %|" + Amarelo} << QList<int>{0, 1, 2, 3} << QList<int>{4}
-            << true;
+            << QStringList{"vldo3=4.300 V|-15.6 %|Fora"} << QList<int>{0, 1, 2, 3} << QList<int>{4} << true;
         QTest::newRow("touch supply missing: failed, but no touch retry")
-            << respostaChestnut("chestnut vldo3 :") << QStringList{"iLDO_V3=" + Sem + "|", "Porc3=|" + Amarelo}
-            << QList<int>{0, 1, 2, 3} << QList<int>{4} << false;
+            << respostaChestnut("chestnut vldo3 :") << QStringList{"vldo3=" + Sem} << QList<int>{0, 1, 2, 3}
+            << QList<int>{4} << false;
         QTest::newRow("touch supply timed out: failed, no touch retry")
-            << respostaChestnut("chestnut vldo3 :", "chestnut vldo3 : timeout mV")
-            << QStringList{"iLDO_V3=" + Sem + "|", "Porc3=|" + Amarelo} << QList<int>{0, 1, 2, 3} << QList<int>{4}
-            << false;
+            << respostaChestnut("chestnut vldo3 :", "chestnut vldo3 : timeout mV") << QStringList{"vldo3=" + Sem}
+            << QList<int>{0, 1, 2, 3} << QList<int>{4} << false;
         QTest::newRow("an unjudged line missing shows a dash and its unit")
             << respostaChestnut("chestnut ineg :").remove(QStringLiteral("chestnut vin : 3851.21 mV"))
-            << QStringList{"VNEG_A=- mA|", "VIN_V=- V|"} << todos << QList<int>{} << false;
+            << QStringList{"ineg=- mA||SemMedicao", "vin=- V||SemMedicao"} << todos << QList<int>{} << false;
         QTest::newRow("a timed-out current shows a dash too")
-            << respostaChestnut("chestnut ildo2 :", "chestnut ildo2 : timeout mA") << QStringList{"iLDO_A2=- mA|"}
-            << todos << QList<int>{} << false;
+            << respostaChestnut("chestnut ildo2 :", "chestnut ildo2 : timeout mA")
+            << QStringList{"ildo2=- mA||SemMedicao"} << todos << QList<int>{} << false;
         QTest::newRow("the first of two boost lines counts")
             << respostaChestnut("chestnut vboost :", "chestnut vboost : 6600.00 mV\r\nchestnut vboost : 6000.00 mV")
-            << QStringList{"BOOST_V=6.600 V|"} << QList<int>{1, 2, 3, 4} << QList<int>{0} << false;
-        QTest::newRow("an empty answer: every judged line failed, no touch retry")
-            << QString() << QStringList{"BOOST_V=" + Sem + "|", "gndV=- V|"} << QList<int>{} << todos << false;
+            << QStringList{"vboost=6.600 V|10 %|Fora"} << QList<int>{1, 2, 3, 4} << QList<int>{0} << false;
+        QTest::newRow("the prompt alone: every judged line failed, no touch retry")
+            << QStringLiteral("\r\n[0000A1B2:00001F00] :-) ") << QStringList{"vboost=" + Sem, "ground=- V||SemMedicao"}
+            << QList<int>{} << todos << false;
     }
     void chestnut() {
         QFETCH(QString, resposta);
-        QFETCH(QStringList, campos);
+        QFETCH(QStringList, linhas);
         QFETCH(QList<int>, aprovados);
         QFETCH(QList<int>, reprovados);
         QFETCH(bool, touch);
         const RegrasChestnut::LeituraChestnut c = RegrasChestnut::Le(resposta);
-        confere(c.leitura, campos);
+        teste::ConfereLinhas(c.leitura.julgada, linhas);
         QCOMPARE(ordenada(c.aprovados), aprovados);
         QCOMPARE(ordenada(c.reprovados), reprovados);
         QCOMPARE(c.touchForaDaFaixa, touch);
@@ -169,10 +156,10 @@ private slots:
         QTEST(RegrasChestnut::Designador(modelo), "designador");
     }
 
-    // Each row: the answer, fields to check, the pass and fail icons (11: the overall verdict).
+    // Each row: the answer, lines to check, the pass and fail icons (11: the overall verdict).
     void acorn_data() {
         QTest::addColumn<QString>("resposta");
-        QTest::addColumn<QStringList>("campos");
+        QTest::addColumn<QStringList>("linhas");
         QTest::addColumn<QList<int>>("aprovados");
         QTest::addColumn<QList<int>>("reprovados");
 
@@ -184,40 +171,40 @@ private slots:
         };
         QTest::newRow("healthy chip: every icon passes, the overall one too")
             << respostaAcorn()
-            << QStringList{"M0=0.002 V|",  "M1=3.842 V|",     "M2=5.448 V|", "M3=10.000 V|", "P3=0 %|" + Verde,
-                           "M4=-6.700 V|", "P4=0 %|" + Verde, "M9=1.100 V|", "M10=1.800 V|", "P10=0 %|" + Verde,
-                           "Temp=34.6 º|", "AMP1=12,4 mA|",   "AMP4=3,0 mA|"}
+            << QStringList{"ground=0.002 V||SemJuizo",     "vin=3.842 V||SemJuizo",     "vb=5.448 V||SemJuizo",
+                           "vp=10.000 V|0 %|Dentro",       "vn=-6.700 V|0 %|Dentro",    "buck4=1.100 V|0 %|Dentro",
+                           "buck3_sw2=1.800 V|0 %|Dentro", "die_temp=34.6 º||SemJuizo", "ia=12,4 mA||SemJuizo",
+                           "ih=3,0 mA||SemJuizo"}
             << todos << QList<int>{};
         QTest::newRow("vp 9050 mV is -9.5 %, whole -9: in")
-            << respostaAcorn("acorn vp :", "acorn vp : 9050.00 mV") << QStringList{"M3=9.050 V|", "P3=-9.5 %|" + Verde}
-            << todos << QList<int>{};
+            << respostaAcorn("acorn vp :", "acorn vp : 9050.00 mV") << QStringList{"vp=9.050 V|-9.5 %|Dentro"} << todos
+            << QList<int>{};
         QTest::newRow("vp 9000 mV is -10 %: out, and the overall verdict fails")
-            << respostaAcorn("acorn vp :", "acorn vp : 9000.00 mV") << QStringList{"M3=9.000 V|", "P3=-10 %|" + Amarelo}
+            << respostaAcorn("acorn vp :", "acorn vp : 9000.00 mV") << QStringList{"vp=9.000 V|-10 %|Fora"}
             << sem(todos, {3, 11}) << QList<int>{3, 11};
         QTest::newRow("a missing unjudged line: its fail icon, the overall verdict stands")
-            << respostaAcorn("acorn vb :") << QStringList{"M2=" + Sem + "|"} << sem(todos, {2}) << QList<int>{2};
+            << respostaAcorn("acorn vb :") << QStringList{"vb=" + Sem} << sem(todos, {2}) << QList<int>{2};
         QTest::newRow("the input has no fail icon")
-            << respostaAcorn("acorn vin :") << QStringList{"M1=" + Sem + "|"} << sem(todos, {1}) << QList<int>{};
+            << respostaAcorn("acorn vin :") << QStringList{"vin=" + Sem} << sem(todos, {1}) << QList<int>{};
         QTest::newRow("a missing judged line fails it and the overall verdict")
-            << respostaAcorn("acorn vh :") << QStringList{"M5=" + Sem + "|"} << sem(todos, {5, 11})
-            << QList<int>{5, 11};
+            << respostaAcorn("acorn vh :") << QStringList{"vh=" + Sem} << sem(todos, {5, 11}) << QList<int>{5, 11};
         QTest::newRow("a timed-out judged line likewise")
-            << respostaAcorn("acorn va :", "acorn va : timeout mV") << QStringList{"M7=" + Sem + "|"}
-            << sem(todos, {7, 11}) << QList<int>{7, 11};
+            << respostaAcorn("acorn va :", "acorn va : timeout mV") << QStringList{"va=" + Sem} << sem(todos, {7, 11})
+            << QList<int>{7, 11};
         QTest::newRow("the memory buck is read by its own key, not the switch's")
-            << respostaAcorn("BIST buck4:", "BIST buck4: 1300.00 mV")
-            << QStringList{"M9=1.300 V|", "P9=18.1 %|" + Amarelo} << sem(todos, {9, 11}) << QList<int>{9, 11};
+            << respostaAcorn("BIST buck4:", "BIST buck4: 1300.00 mV") << QStringList{"buck4=1.300 V|18.1 %|Fora"}
+            << sem(todos, {9, 11}) << QList<int>{9, 11};
         QTest::newRow("missing temperature and current read not measured")
             << respostaAcorn("acorn die_temp :").remove(QStringLiteral("acorn ih : 3.05 mA"))
-            << QStringList{"Temp=" + Sem + "|", "AMP4=" + Sem + "|"} << todos << QList<int>{};
+            << QStringList{"die_temp=" + Sem, "ih=" + Sem} << todos << QList<int>{};
     }
     void acorn() {
         QFETCH(QString, resposta);
-        QFETCH(QStringList, campos);
+        QFETCH(QStringList, linhas);
         QFETCH(QList<int>, aprovados);
         QFETCH(QList<int>, reprovados);
         const RegrasAcorn::LeituraAcorn a = RegrasAcorn::Le(resposta);
-        confere(a.leitura, campos);
+        teste::ConfereLinhas(a.leitura.julgada, linhas);
         QCOMPARE(ordenada(a.aprovados), aprovados);
         QCOMPARE(ordenada(a.reprovados), reprovados);
     }
@@ -225,18 +212,20 @@ private slots:
     // The report keys in the page's order, as the screens write them.
     void relatorio_data() {
         QTest::addColumn<QVector<EntradaRelatorioChip>>("entradas");
-        QTest::addColumn<Legendas>("legendas");
+        QTest::addColumn<Legendas>("leituras");
+        QTest::addColumn<Legendas>("desvios");
         QTest::addColumn<QList<int>>("aprovados");
         QTest::addColumn<QString>("nome");
         QTest::addColumn<QStringList>("esperado");
 
-        Legendas chestnut{{"BOOST_V", "6.000 V"}, {"Porc5", "0 %"},     {"VNEG_V", "-5.712 V"},
-                          {"VNEG_A", "9,1 mA"},   {"Porc4", "0.2 %"},   {"iLDO_V1", "5.700 V"},
-                          {"iLDO_A1", "8,4 mA"},  {"Porc1", "0 %"},     {"iLDO_V2", "5.712 V"},
-                          {"iLDO_A2", "7,9 mA"},  {"Porc2", "0.2 %"},   {"iLDO_V3", "4.300 V"},
-                          {"iLDO_A3", "2,3 mA"},  {"Porc3", "-15.6 %"}, {"VIN_V", "3.851 V"}};
+        Legendas chestnut{{"vboost", "6.000 V"}, {"vneg", "-5.712 V"}, {"ineg", "9,1 mA"},  {"vldo1", "5.700 V"},
+                          {"ildo1", "8,4 mA"},   {"vldo2", "5.712 V"}, {"ildo2", "7,9 mA"}, {"vldo3", "4.300 V"},
+                          {"ildo3", "2,3 mA"},   {"vin", "3.851 V"}};
+        Legendas desviosChestnut{
+            {"vboost", "0 %"}, {"vneg", "0.2 %"}, {"vldo1", "0 %"}, {"vldo2", "0.2 %"}, {"vldo3", "-15.6 %"}};
         QTest::newRow("Chestnut: six entries, the touch supply failed")
-            << RegrasChestnut::EntradasRelatorio() << chestnut << QList<int>{0, 1, 2, 3} << "Bancada 3"
+            << RegrasChestnut::EntradasRelatorio() << chestnut << desviosChestnut << QList<int>{0, 1, 2, 3}
+            << "Bancada 3"
             << QStringList{"M1=PP6V0_DISPLAY_BOOST",
                            "L1=6.000 V",
                            "R1=6.0 V",
@@ -271,12 +260,14 @@ private slots:
                            "IDIOMA=2",
                            "MODELO=IP 7",
                            "EMP=Bancada 3"};
-        Legendas acorn{{"M8", "1.100 V"},  {"P8", "0 %"},      {"M7", "3.500 V"}, {"P7", "0 %"},     {"M5", "5.250 V"},
-                       {"P5", "0 %"},      {"M4", "-6.700 V"}, {"P4", "0 %"},     {"M3", "9.000 V"}, {"P3", "-10 %"},
-                       {"M10", "1.800 V"}, {"P10", "0 %"},     {"M9", "1.100 V"}, {"P9", "0 %"},     {"M6", "6.010 V"},
-                       {"M2", "5.448 V"},  {"M0", "0.002 V"},  {"M1", "3.842 V"}};
+        Legendas acorn{{"vc", "1.100 V"}, {"va", "3.500 V"},        {"vh", "5.250 V"},    {"vn", "-6.700 V"},
+                       {"vp", "9.000 V"}, {"buck3_sw2", "1.800 V"}, {"buck4", "1.100 V"}, {"vl", "6.010 V"},
+                       {"vb", "5.448 V"}, {"ground", "0.002 V"},    {"vin", "3.842 V"}};
+        Legendas desviosAcorn{{"vc", "0 %"},   {"va", "0 %"},        {"vh", "0 %"},   {"vn", "0 %"},
+                              {"vp", "-10 %"}, {"buck3_sw2", "0 %"}, {"buck4", "0 %"}};
         QTest::newRow("Acorn: eleven entries in report order, the last four without judgement")
-            << RegrasAcorn::EntradasRelatorio() << acorn << QList<int>{0, 1, 2, 4, 5, 6, 7, 8, 9, 10} << "True Reparos"
+            << RegrasAcorn::EntradasRelatorio() << acorn << desviosAcorn << QList<int>{0, 1, 2, 4, 5, 6, 7, 8, 9, 10}
+            << "True Reparos"
             << QStringList{"M1=PP1V1_RACER", "L1=1.100 V", "R1=1.1 V", "P1=0 %", "I1=1", "M2=PP3V5_RACER", "L2=3.500 V",
                            "R2=3.5 V", "P2=0 %", "I2=1", "M3=PP5V25_TOUCH_VDDH", "L3=5.250 V", "R3=5.25 V", "P3=0 %",
                            "I3=1", "M4=PN6V7_RACER", "L4=-6.700 V", "R4=6.7 V", "P4=0 %", "I4=1", "M5=PP10V0_RACER",
@@ -290,13 +281,14 @@ private slots:
     }
     void relatorio() {
         QFETCH(QVector<EntradaRelatorioChip>, entradas);
-        QFETCH(Legendas, legendas);
+        QFETCH(Legendas, leituras);
+        QFETCH(Legendas, desvios);
         QFETCH(QList<int>, aprovados);
         QFETCH(QString, nome);
         QFETCH(QStringList, esperado);
-        const auto pares = RelatorioChip::pares(
-            entradas, [&](const QString& c) { return legendas.value(c); }, [&](int i) { return aprovados.contains(i); },
-            QStringLiteral("10/12/2026"), 2, QStringLiteral("IP 7"), nome);
+        const VistaChip vista{leituras, desvios, QSet<int>(aprovados.cbegin(), aprovados.cend())};
+        const auto pares =
+            RelatorioChip::pares(entradas, vista, QStringLiteral("10/12/2026"), 2, QStringLiteral("IP 7"), nome);
         QStringList texto;
         for (const auto& [chave, valor] : pares)
             texto << chave + QLatin1Char('=') + valor;
@@ -304,10 +296,14 @@ private slots:
     }
 
     void enderecoCodificaCadaValor() {
-        const auto pares = RelatorioChip::pares(
-            RegrasChestnut::EntradasRelatorio(), [](const QString&) { return QStringLiteral("5.1 V"); },
-            [](int) { return true; }, QStringLiteral("10/12/2026"), 1, QStringLiteral("IP 7 Plus"),
-            QStringLiteral("A&B=1 #2"));
+        VistaChip vista;
+        for (const EntradaRelatorioChip& e : RegrasChestnut::EntradasRelatorio()) {
+            vista.leituras.insert(e.linha, QStringLiteral("5.1 V"));
+            vista.aprovados.insert(e.icone);
+        }
+        const auto pares =
+            RelatorioChip::pares(RegrasChestnut::EntradasRelatorio(), vista, QStringLiteral("10/12/2026"), 1,
+                                 QStringLiteral("IP 7 Plus"), QStringLiteral("A&B=1 #2"));
         const QString url = RelatorioChip::endereco(RelatorioChip::PaginaChestnut, pares);
         QVERIFY2(url.contains(QLatin1String("relatorio/chest.php?M1=PP6V0_DISPLAY_BOOST&L1=5.1%20V&")),
                  qPrintable(url));

@@ -39,8 +39,6 @@ struct Bancada {
         auto& g = globais();
         g.IdiomaAtual = 1;
         g.TituloPrincipal = Titulo;
-        g.TelaAtiva = QStringLiteral("0");
-        g.EspelhoAtivo = false;
         g.textoPorta = [this] { return painel.porta; };
         painel.porta = QString::number(porta);
         enlace.defineModeloBox(QStringLiteral("1"));
@@ -457,10 +455,8 @@ private slots:
 
         QSignalSpy perdida(&b.enlace, &Enlace::portaPerdida);
         int entregas = 0;
-        b.enlace.roteador().registra(18, [&](const Resposta&) { ++entregas; });
-        globais().TelaAtiva = QStringLiteral("18");
-        b.enlace.defineComando(QStringLiteral("pmuadc --read all"));
-        QVERIFY(b.enlace.EnviaComando());
+        b.enlace.roteador().registra(CodigosTela::PMU, [&](const Resposta&) { ++entregas; });
+        QVERIFY(b.enlace.envia({QStringLiteral("pmuadc --read all"), CodigosTela::PMU}));
         QTRY_COMPARE_WITH_TIMEOUT(b.enlace.Status(), QStringLiteral("0"), 10000);
         QTRY_COMPARE(b.caixas.caixas.size(), 1);
         QCOMPARE(b.caixas.caixas.first().titulo, QStringLiteral("Nº 8020"));
@@ -471,7 +467,7 @@ private slots:
         QCOMPARE(b.painel.lampada, QStringLiteral("Branco"));
         QCOMPARE(b.painel.legenda, QStringLiteral("Conectar"));
         QCOMPARE(b.painel.modelo, QString());
-        QCOMPARE(globais().TelaAtiva, QStringLiteral("0"));
+        QCOMPARE(b.enlace.pedidoEmCurso().TelaAtiva, CodigosTela::Nenhuma);
         QTRY_COMPARE(sim->processo().state(), QProcess::NotRunning);
 
         // A new phone on the same number connects as usual; the lost one left nothing behind.

@@ -217,7 +217,7 @@ private slots:
         fmHelp* h = m->janelaHelp();
         QVERIFY(h);
         QVERIFY(h->texto().isEmpty());
-        QVERIFY(b.principal->ContextoTela::envia(fmHelp::Codigo, QStringLiteral("help")));
+        QVERIFY(b.principal->ContextoTela::envia({QStringLiteral("help"), fmHelp::Codigo}));
         QVERIFY(b.ocioso());
         QVERIFY(h->texto().startsWith(QStringLiteral("\nhelp\nAvailable commands:")));
         QVERIFY(m->textoConsole().isEmpty());
@@ -300,7 +300,8 @@ private slots:
         m->defineComando(QStringLiteral("hElP"));
         m->btSend()->click();
         QVERIFY(!m->btSend()->isEnabled());
-        QVERIFY(globais().EspelhoAtivo);
+        QCOMPARE(b.enlace().pedidoEmCurso().TelaAtiva, Master::Codigo);
+        QVERIFY(b.enlace().pedidoEmCurso().EspelhoAtivo);
         QCOMPARE(b.enlace().txtComandos(), QStringLiteral("hElP"));
         QTRY_VERIFY_WITH_TIMEOUT(m->btSend()->isEnabled(), Espera);
         QVERIFY(std::any_of(vistos.cbegin(), vistos.cend(),
@@ -310,8 +311,10 @@ private slots:
         QCOMPARE(semCR(m->txtConsole()->toPlainText()), semCR(m->textoConsole()));
 
         // No live copy for other commands; each answer replaces the last.
+        bool espelhoDoEnvio = true;
+        connect(&b.enlace(), &Enlace::enviado, m, [&] { espelhoDoEnvio = b.enlace().pedidoEmCurso().EspelhoAtivo; });
         QVERIFY(executa(b, m, QStringLiteral("touch --on")));
-        QVERIFY(!globais().EspelhoAtivo);
+        QVERIFY(!espelhoDoEnvio);
         QVERIFY(m->textoConsole().contains(QStringLiteral("touch: power on")));
         QVERIFY(!m->textoConsole().contains(QStringLiteral("Available")));
 
@@ -337,7 +340,7 @@ private slots:
     void outroComandoEmCurso() {
         Bancada b;
         QVERIFY(b.conecta());
-        QVERIFY(b.principal->ContextoTela::envia(18, QStringLiteral("pmuadc --read all")));
+        QVERIFY(b.principal->ContextoTela::envia({QStringLiteral("pmuadc --read all"), CodigosTela::PMU}));
         // Opened while the line is busy: "Run" waits for it.
         Master* m = b.console();
         QVERIFY(m);
@@ -350,7 +353,7 @@ private slots:
         QVERIFY(m->textoConsole().isEmpty());
         QVERIFY(m->btSend()->isEnabled());
         // Open and idle: the same with the button enabled.
-        QVERIFY(b.principal->ContextoTela::envia(18, QStringLiteral("pmuadc --read all")));
+        QVERIFY(b.principal->ContextoTela::envia({QStringLiteral("pmuadc --read all"), CodigosTela::PMU}));
         m->btSend()->click();
         QVERIFY(m->historico().isEmpty());
         QVERIFY(b.ocioso());

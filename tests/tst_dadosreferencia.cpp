@@ -327,9 +327,7 @@ private slots:
         e.abre(3, pasta.caminho());
         e.defineEstado(EstadoEnlace::Ocioso);
         QSignalSpy entregue(&e, &Enlace::entregue);
-        globais().TelaAtiva = QStringLiteral("1");
-        e.defineComando(comando);
-        QVERIFY(e.EnviaComando());
+        QVERIFY(e.envia({comando, CodigosTela::Master}));
         QVERIFY(entregue.wait(10000));
         const Resposta r = entregue.first().first().value<Resposta>();
         QCOMPARE(r.R, Resposta::semComando(ConsoleDaResposta(respostaDoSimulador(QStringLiteral("A1778"), comando, 77)),

@@ -10,6 +10,7 @@
 #include "link/Enlace.h"
 #include "link/ErroSerial.h"
 #include "link/MapaPortas.h"
+#include "link/Pedido.h"
 #include "link/TextoConsole.h"
 
 #include <QDir>
@@ -24,6 +25,9 @@
 #include <unistd.h>
 
 using namespace tarsel;
+
+Q_DECLARE_METATYPE(tarsel::FimResposta)
+Q_DECLARE_METATYPE(tarsel::EstadoEnlace)
 
 namespace {
 
@@ -86,8 +90,6 @@ private slots:
         auto& g = globais();
         g.IdiomaAtual = 1;
         g.TituloPrincipal = Titulo;
-        g.TelaAtiva = QStringLiteral("0");
-        g.EspelhoAtivo = false;
         ++m_porta; // every test its own number: a lock left by a previous one cannot interfere
     }
 
@@ -273,8 +275,10 @@ private slots:
         e.defineModeloBox(QStringLiteral("1"));
         e.abre(m_porta, pasta());
         QSignalSpy titulo(&e, &Enlace::tituloMudou);
-        e.defineComando(QStringLiteral("pmuadc --read all"));
-        QVERIFY(e.EnviaComando());
+        QCOMPARE(e.pedidoEmCurso().TelaAtiva, CodigosTela::Nenhuma);
+        // Whatever the state: the connection's model query goes out before the link is idle.
+        QVERIFY(e.EnviaComando({QStringLiteral("pmuadc --read all"), CodigosTela::PMU}));
+        QCOMPARE(e.pedidoEmCurso().TelaAtiva, CodigosTela::PMU);
         QCOMPARE(e.Status(), QStringLiteral("3"));
         QCOMPARE(e.textoStatus(), QStringLiteral("Comunicando"));
         QCOMPARE(e.titulo(), Traduz(QStringLiteral("Comunicando")) + QStringLiteral("..."));
@@ -292,9 +296,41 @@ private slots:
         Enlace e;
         e.abre(m_porta, pasta());
         e.defineEstado(EstadoEnlace::Ocioso);
-        QVERIFY(!e.EnviaComando());
+        QVERIFY(!e.envia({QString(), CodigosTela::IC}));
         QCOMPARE(e.Status(), QStringLiteral("1"));
         QVERIFY(!e.Timer1().isActive());
+    }
+
+    // The screens' road: a request goes out only while the link is idle; otherwise nothing changes.
+    void envioSoComOEnlaceOcioso_data() {
+        QTest::addColumn<EstadoEnlace>("estado");
+        QTest::addColumn<bool>("sai");
+        QTest::newRow("idle: it goes out") << EstadoEnlace::Ocioso << true;
+        QTest::newRow("another command under way: refused") << EstadoEnlace::Comunicando << false;
+        QTest::newRow("connecting: refused") << EstadoEnlace::Conectando << false;
+        QTest::newRow("disconnected: refused") << EstadoEnlace::Desconectado << false;
+    }
+    void envioSoComOEnlaceOcioso() {
+        QFETCH(EstadoEnlace, estado);
+        QFETCH(bool, sai);
+        Aparelho a(pasta(), m_porta);
+        Enlace e;
+        e.abre(m_porta, pasta());
+        e.defineEstado(estado);
+        e.defineComando(QStringLiteral("anterior"));
+        QCOMPARE(e.envia({QStringLiteral("nanduid"), CodigosTela::Nand, FimResposta::Comum, true}), sai);
+        QCOMPARE(e.Timer1().isActive(), sai);
+        if (!sai) {
+            QCOMPARE(e.txtComandos(), QStringLiteral("anterior"));
+            QCOMPARE(e.pedidoEmCurso().TelaAtiva, CodigosTela::Nenhuma);
+            QCOMPARE(e.Status(), QString::number(int(estado)));
+            QCOMPARE(a.recebido(), QByteArray());
+            return;
+        }
+        QCOMPARE(e.txtComandos(), QStringLiteral("nanduid"));
+        QCOMPARE(e.pedidoEmCurso().TelaAtiva, CodigosTela::Nand);
+        QVERIFY(e.pedidoEmCurso().EspelhoAtivo);
+        QTRY_COMPARE(a.recebido(), QByteArray("nanduid\r"));
     }
 
     void envioComPortaFechada() {
@@ -302,16 +338,14 @@ private slots:
         Enlace e;
         e.defineEstado(EstadoEnlace::Ocioso);
         QSignalSpy perdida(&e, &Enlace::portaPerdida);
-        globais().TelaAtiva = QStringLiteral("18");
-        e.defineComando(QStringLiteral("pmuadc --read all"));
-        QVERIFY(!e.EnviaComando());
+        QVERIFY(!e.envia({QStringLiteral("pmuadc --read all"), CodigosTela::PMU}));
         QCOMPARE(caixas.textos(), QStringList{textoMensagem(QStringLiteral("MSG_PORTA"))});
         QVERIFY(!e.Timer1().isActive());
         QCOMPARE(e.Status(), QStringLiteral("0"));
         QCOMPARE(e.textoStatus(), QStringLiteral("Desconectado"));
         QCOMPARE(e.titulo(), Titulo);
         QCOMPARE(perdida.size(), 1);
-        QCOMPARE(globais().TelaAtiva, QStringLiteral("0"));
+        QCOMPARE(e.pedidoEmCurso().TelaAtiva, CodigosTela::Nenhuma);
     }
 
     // Which poll ends the answer. `antes` is on the line before the first poll; `fluxo` puts a line
@@ -319,7 +353,8 @@ private slots:
     // `trocaApos` switches to BOX model 2 (limit 100) after that following poll.
     void regraDeFim_data() {
         QTest::addColumn<QString>("modelo");
-        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<FimResposta>("fim");
         QTest::addColumn<QString>("comando");
         QTest::addColumn<QByteArray>("antes");
         QTest::addColumn<bool>("fluxo");
@@ -327,44 +362,45 @@ private slots:
         QTest::addColumn<int>("trocaApos");
         QTest::addColumn<int>("seguintes"); // polls of Timer2 until delivery
 
+        const auto comum = FimResposta::Comum;
+        const auto prompt = FimResposta::Prompt;
+        const int medidor = CodigosTela::MedidorBateria;
         const QByteArray resposta = "nanduid\nSN 0x1234\n" + Prompt;
         QTest::newRow("a whole answer before the first poll ends there with BOX model 1")
-            << QStringLiteral("1") << QStringLiteral("5") << QStringLiteral("nanduid") << resposta << false << 0 << 0
-            << 0;
+            << QStringLiteral("1") << 5 << comum << QStringLiteral("nanduid") << resposta << false << 0 << 0 << 0;
         QTest::newRow("with BOX model 2 the prompt is ignored and the first empty poll after the sixth ends")
-            << QStringLiteral("2") << QStringLiteral("5") << QStringLiteral("nanduid") << resposta << false << 0 << 0
-            << 6;
+            << QStringLiteral("2") << 5 << comum << QStringLiteral("nanduid") << resposta << false << 0 << 0 << 6;
         QTest::newRow("the model query never ends on the first chunk")
-            << QStringLiteral("1") << QStringLiteral("0") << ConsultaModelo
-            << QByteArray("syscfg print RMd#\nA1778\n" + Prompt) << false << 0 << 0 << 6;
+            << QStringLiteral("1") << 0 << comum << ConsultaModelo << QByteArray("syscfg print RMd#\nA1778\n" + Prompt)
+            << false << 0 << 0 << 6;
         QTest::newRow("nothing before the first poll ends at once")
-            << QStringLiteral("1") << QStringLiteral("5") << QStringLiteral("nanduid") << QByteArray() << false << 0
-            << 0 << 0;
-        QTest::newRow("a prompt after the first chunk is not looked for outside code 19")
-            << QStringLiteral("1") << QStringLiteral("6") << QStringLiteral("i2c -s 0")
-            << QByteArray("i2c -s 0\n0x10\n") << false << 2 << 0 << 6;
-        QTest::newRow("code 19 ignores the prompt of the first chunk and ends on a later one")
-            << QStringLiteral("1") << QStringLiteral("19") << QStringLiteral("battery --properties")
+            << QStringLiteral("1") << 5 << comum << QStringLiteral("nanduid") << QByteArray() << false << 0 << 0 << 0;
+        QTest::newRow("by the ordinary rule a prompt after the first chunk is not looked for")
+            << QStringLiteral("1") << 6 << comum << QStringLiteral("i2c -s 0") << QByteArray("i2c -s 0\n0x10\n")
+            << false << 2 << 0 << 6;
+        QTest::newRow("the prompt rule ignores the prompt of the first chunk and ends on a later one")
+            << QStringLiteral("1") << medidor << prompt << QStringLiteral("battery --properties")
             << QByteArray("battery --properties\n" + Prompt) << false << 10 << 0 << 11;
-        QTest::newRow("code 19 waits through a pause until more than 100 polls")
-            << QStringLiteral("1") << QStringLiteral("19") << QStringLiteral("battery --properties")
+        QTest::newRow("the prompt rule waits through a pause until more than 100 polls")
+            << QStringLiteral("1") << medidor << prompt << QStringLiteral("battery --properties")
             << QByteArray("battery --properties\ncycle-count: 12\n") << false << 0 << 0 << 101;
         QTest::newRow("an answer that keeps streaming ends at the limit of BOX model 1")
-            << QStringLiteral("1") << QStringLiteral("4") << QStringLiteral("nand --getinfo") << QByteArray("linha 0\n")
-            << true << 0 << 0 << 200;
+            << QStringLiteral("1") << 4 << comum << QStringLiteral("nand --getinfo") << QByteArray("linha 0\n") << true
+            << 0 << 0 << 200;
         QTest::newRow("with an unknown BOX model a stream ends when the poll counter is full")
-            << QStringLiteral("9") << QStringLiteral("4") << QStringLiteral("nand --getinfo") << QByteArray("linha 0\n")
-            << true << 0 << 0 << 255;
+            << QStringLiteral("9") << 4 << comum << QStringLiteral("nand --getinfo") << QByteArray("linha 0\n") << true
+            << 0 << 0 << 255;
         QTest::newRow("a stream already past the limit of a BOX model chosen mid-answer ends at the next poll")
-            << QStringLiteral("1") << QStringLiteral("4") << QStringLiteral("nand --getinfo") << QByteArray("linha 0\n")
-            << true << 0 << 105 << 106;
-        QTest::newRow("a code 19 stream already past a lowered limit ends at the next poll too")
-            << QStringLiteral("1") << QStringLiteral("19") << QStringLiteral("battery --properties")
+            << QStringLiteral("1") << 4 << comum << QStringLiteral("nand --getinfo") << QByteArray("linha 0\n") << true
+            << 0 << 105 << 106;
+        QTest::newRow("a prompt-rule stream already past a lowered limit ends at the next poll too")
+            << QStringLiteral("1") << medidor << prompt << QStringLiteral("battery --properties")
             << QByteArray("linha 0\n") << true << 0 << 105 << 106;
     }
     void regraDeFim() {
         QFETCH(QString, modelo);
-        QFETCH(QString, codigo);
+        QFETCH(int, codigo);
+        QFETCH(FimResposta, fim);
         QFETCH(QString, comando);
         QFETCH(QByteArray, antes);
         QFETCH(bool, fluxo);
@@ -398,7 +434,7 @@ private slots:
         });
         QList<Resposta> recebidas;
         QString statusNaEntrega;
-        e.roteador().registra(codigo.toInt(), [&](const Resposta& r) {
+        e.roteador().registra(codigo, [&](const Resposta& r) {
             recebidas << r;
             statusNaEntrega = e.Status();
         });
@@ -408,9 +444,7 @@ private slots:
             entreguesNaCaixa = recebidas.size();
         };
 
-        globais().TelaAtiva = codigo;
-        e.defineComando(comando);
-        QVERIFY(e.EnviaComando());
+        QVERIFY(e.envia({comando, codigo, fim}));
         a.envia(antes);
         // A few polls more than expected are enough to tell an answer that does not end.
         QTRY_VERIFY_WITH_TIMEOUT(e.Status() == QLatin1String("1") || polls > seguintes + 3, 60000);
@@ -418,7 +452,7 @@ private slots:
         QCOMPARE(polls, seguintes);
         QCOMPARE(recebidas.size(), 1);
         const Resposta& r = recebidas.first();
-        QCOMPARE(r.codigo, codigo.toInt());
+        QCOMPARE(r.codigo, codigo);
         QCOMPARE(r.comando, comando);
         QCOMPARE(r.console, e.txtConsole());
         QVERIFY(r.console.startsWith(QLatin1String("\r\n")));
@@ -433,7 +467,7 @@ private slots:
         }
         if (promptApos > 0)
             QVERIFY(r.console.contains(QString::fromLatin1(Prompt)));
-        QCOMPARE(globais().TelaAtiva, QStringLiteral("0"));
+        QCOMPARE(e.pedidoEmCurso().TelaAtiva, CodigosTela::Nenhuma);
         QCOMPARE(e.textoStatus(), QStringLiteral("Conectado"));
         QCOMPARE(e.titulo(), Titulo);
         QVERIFY(!e.Timer1().isActive());
@@ -470,9 +504,7 @@ private slots:
 
         a.envia(velho);
         QTRY_COMPARE(e.bytesDescartados(), qint64(velho.size()));
-        globais().TelaAtiva = QStringLiteral("5");
-        e.defineComando(QStringLiteral("nanduid"));
-        QVERIFY(e.EnviaComando());
+        QVERIFY(e.envia({QStringLiteral("nanduid"), CodigosTela::IC}));
         a.envia("nanduid\nSN 0x1234\n" + Prompt);
         QVERIFY(entregue.wait());
         QCOMPARE(e.txtConsole(), QStringLiteral("\r\nnanduid\r\nSN 0x1234\r\n") + QString::fromLatin1(Prompt));
@@ -486,22 +518,22 @@ private slots:
         e.defineModeloBox(QStringLiteral("1"));
         e.abre(m_porta, pasta());
         struct Visto {
-            QString status, telaAtiva, titulo;
+            QString status;
+            int telaAtiva;
+            QString titulo;
             bool espelho;
         } visto{};
-        e.roteador().registra(9, [&](const Resposta&) {
-            visto = {e.Status(), globais().TelaAtiva, e.titulo(), globais().EspelhoAtivo};
+        e.roteador().registra(CodigosTela::Tigris, [&](const Resposta&) {
+            visto = {e.Status(), e.pedidoEmCurso().TelaAtiva, e.titulo(), e.pedidoEmCurso().EspelhoAtivo};
         });
         QStringList estados;
         connect(&e, &Enlace::statusMudou, &e, [&](const QString& s) { estados << s; });
-        globais().TelaAtiva = QStringLiteral("9");
-        globais().EspelhoAtivo = true;
-        e.defineComando(QStringLiteral("pmuadc --sel tigris --read all"));
-        QVERIFY(e.EnviaComando());
+        QVERIFY(e.EnviaComando(
+            {QStringLiteral("pmuadc --sel tigris --read all"), CodigosTela::Tigris, FimResposta::Comum, true}));
         a.envia("pmuadc --sel tigris --read all\ntigris vbus : 5000 mV\n" + Prompt);
         QTRY_COMPARE(e.Status(), QStringLiteral("1"));
         QCOMPARE(visto.status, QStringLiteral("3"));
-        QCOMPARE(visto.telaAtiva, QStringLiteral("9"));
+        QCOMPARE(visto.telaAtiva, CodigosTela::Tigris);
         QCOMPARE(visto.titulo, Titulo);
         QCOMPARE(visto.espelho, false);
         QCOMPARE(estados, (QStringList{QStringLiteral("3"), QStringLiteral("1")}));
@@ -515,9 +547,7 @@ private slots:
         int chamadas = 0;
         e.roteador().registra(5, [&](const Resposta&) { ++chamadas; });
         QSignalSpy entregue(&e, &Enlace::entregue);
-        globais().TelaAtiva = QStringLiteral("11");
-        e.defineComando(QStringLiteral("tristar -p"));
-        QVERIFY(e.EnviaComando());
+        QVERIFY(e.EnviaComando({QStringLiteral("tristar -p"), 11}));
         a.envia("tristar -p\nok\n" + Prompt);
         QVERIFY(entregue.wait());
         QCOMPARE(chamadas, 0);
@@ -526,16 +556,12 @@ private slots:
     }
 
     void copiaAoVivo_data() {
-        QTest::addColumn<int>("codigo");
-        QTest::addColumn<bool>("copia");
-        QTest::newRow("the console's memory test gets the live copy") << 1 << true;
-        QTest::newRow("the NAND test gets the live copy") << 4 << true;
-        QTest::newRow("the additional tests get the live copy") << 17 << true;
-        QTest::newRow("the IC test gets no live copy") << 5 << false;
+        QTest::addColumn<bool>("espelho");
+        QTest::newRow("a request with the live copy: its receiver sees the answer grow") << true;
+        QTest::newRow("a request without it: no copy") << false;
     }
     void copiaAoVivo() {
-        QFETCH(int, codigo);
-        QFETCH(bool, copia);
+        QFETCH(bool, espelho);
         Aparelho a(pasta(), m_porta);
         Enlace e;
         e.defineModeloBox(QStringLiteral("1"));
@@ -547,20 +573,22 @@ private slots:
         QString ultimoR;
         int copias = 0;
         e.roteador().registra(
-            codigo, [](const Resposta&) {},
+            CodigosTela::Nand, [](const Resposta&) {},
             [&](const Resposta& atual, const QString& acrescimo, bool substituido) {
                 ++copias;
                 montado = substituido ? atual.console : montado + acrescimo;
                 QCOMPARE(montado, atual.console);
                 ultimoR = atual.R;
             });
-        globais().TelaAtiva = QString::number(codigo);
-        globais().EspelhoAtivo = true;
-        e.defineComando(QStringLiteral("testmemory"));
-        QVERIFY(e.EnviaComando());
+        // Another screen that takes live copies gets none of this request's.
+        int alheias = 0;
+        e.roteador().registra(
+            CodigosTela::Adicionais, [](const Resposta&) {}, [&](const Resposta&, const QString&, bool) { ++alheias; });
+        QVERIFY(e.EnviaComando({QStringLiteral("testmemory"), CodigosTela::Nand, FimResposta::Comum, espelho}));
         a.envia("testmemory\nPassed\n");
         QTRY_COMPARE_WITH_TIMEOUT(e.Status(), QStringLiteral("1"), 5000);
-        if (!copia) {
+        QCOMPARE(alheias, 0);
+        if (!espelho) {
             QCOMPARE(copias, 0);
             return;
         }
@@ -568,11 +596,29 @@ private slots:
         QCOMPARE(copias, 3);
         QCOMPARE(montado, e.txtConsole());
         QCOMPARE(ultimoR, QStringLiteral("\r\n\r\nPassed\r\n"));
-        QCOMPARE(globais().EspelhoAtivo, false);
+        QVERIFY(!e.pedidoEmCurso().EspelhoAtivo);
 
         // Once delivered the copy is off: later changes are not copied.
         e.AdicionaDadosConsole(QStringLiteral("more"));
         QCOMPARE(copias, 3);
+    }
+
+    // A code has one receiver: a second screen on it would take the first one's answers.
+    void segundoReceptorDoMesmoCodigoEhRecusado() {
+        Roteador r;
+        QStringList recebidas;
+        QVERIFY(r.registra(CodigosTela::PMU, [&](const Resposta&) { recebidas << QStringLiteral("first"); }));
+        QTest::ignoreMessage(QtCriticalMsg,
+                             QRegularExpression(QStringLiteral("code 18 \\(PMU\\) already has a receiver")));
+        QVERIFY(!r.registra(CodigosTela::PMU, [&](const Resposta&) { recebidas << QStringLiteral("second"); }));
+        QVERIFY(r.entrega(Resposta::de(CodigosTela::PMU, QStringLiteral("pmuadc --read all"), QString())));
+        QCOMPARE(recebidas, QStringList{QStringLiteral("first")});
+
+        // Once the first has gone the code is free again.
+        r.remove(CodigosTela::PMU);
+        QVERIFY(r.registra(CodigosTela::PMU, [&](const Resposta&) { recebidas << QStringLiteral("second"); }));
+        QVERIFY(r.entrega(Resposta::de(CodigosTela::PMU, QStringLiteral("pmuadc --read all"), QString())));
+        QCOMPARE(recebidas, (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
     }
 
     void bytesQuaisquerViramUmCaractereCada() {
@@ -584,9 +630,7 @@ private slots:
         for (int b = 0; b < 256; ++b)
             lixo.append(char(b));
         QSignalSpy entregue(&e, &Enlace::entregue);
-        globais().TelaAtiva = QStringLiteral("20");
-        e.defineComando(QStringLiteral("audio --resetblock codec"));
-        QVERIFY(e.EnviaComando());
+        QVERIFY(e.EnviaComando({QStringLiteral("audio --resetblock codec"), CodigosTela::Codec}));
         a.envia(lixo);
         QVERIFY(entregue.wait(5000));
         const QString c = e.txtConsole();
@@ -603,10 +647,8 @@ private slots:
         Enlace e;
         e.defineModeloBox(QStringLiteral("1"));
         e.abre(m_porta, pasta());
-        e.roteador().registra(14, [](const Resposta&) { throw ErroVB::tiposIncompativeis(); });
-        globais().TelaAtiva = QStringLiteral("14");
-        e.defineComando(QStringLiteral("battery --properties"));
-        QVERIFY(e.EnviaComando());
+        e.roteador().registra(CodigosTela::Bateria, [](const Resposta&) { throw ErroVB::tiposIncompativeis(); });
+        QVERIFY(e.EnviaComando({QStringLiteral("battery --properties"), CodigosTela::Bateria}));
         a.envia("battery --properties\ncharge-percentage: x\n" + Prompt);
         QTRY_COMPARE(caixas.caixas.size(), 1);
         QCOMPARE(caixas.caixas.first().titulo, QStringLiteral("Nº 13"));
@@ -614,8 +656,8 @@ private slots:
         QCOMPARE(e.Status(), QStringLiteral("1"));
         QCOMPARE(e.textoStatus(), QStringLiteral("Conectado"));
         QCOMPARE(e.titulo(), Titulo);
-        // No delivery took place: the code stays until the next command's.
-        QCOMPARE(globais().TelaAtiva, QStringLiteral("14"));
+        // No delivery took place: the request stays until the next one.
+        QCOMPARE(e.pedidoEmCurso().TelaAtiva, CodigosTela::Bateria);
         QVERIFY(!e.Timer1().isActive());
         QVERIFY(!e.Timer2().isActive());
         QVERIFY(e.portaAberta());
@@ -629,10 +671,7 @@ private slots:
         e.abre(m_porta, pasta());
         QSignalSpy perdida(&e, &Enlace::portaPerdida);
         QSignalSpy entregue(&e, &Enlace::entregue);
-        globais().TelaAtiva = QStringLiteral("4");
-        globais().EspelhoAtivo = true;
-        e.defineComando(QStringLiteral("nand --getinfo"));
-        QVERIFY(e.EnviaComando());
+        QVERIFY(e.EnviaComando({QStringLiteral("nand --getinfo"), CodigosTela::Nand, FimResposta::Comum, true}));
         a->envia("nand --getinfo\nVendor: ");
         QTRY_VERIFY(e.Timer2().isActive());
         a->desliga();
@@ -644,8 +683,8 @@ private slots:
         QCOMPARE(e.textoStatus(), QStringLiteral("Desconectado"));
         QCOMPARE(e.titulo(), Titulo);
         QCOMPARE(perdida.size(), 1);
-        QCOMPARE(globais().TelaAtiva, QStringLiteral("0"));
-        QCOMPARE(globais().EspelhoAtivo, false);
+        QCOMPARE(e.pedidoEmCurso().TelaAtiva, CodigosTela::Nenhuma);
+        QVERIFY(!e.pedidoEmCurso().EspelhoAtivo);
         QTRY_COMPARE(caixas.caixas.size(), 1);
         QCOMPARE(caixas.caixas.first().titulo, QStringLiteral("Nº 8020"));
         QCOMPARE(caixas.caixas.first().texto,
@@ -654,8 +693,7 @@ private slots:
         // A new device on the same number works, and the old one left nothing behind.
         Aparelho novo(pasta(), m_porta);
         e.abre(m_porta, pasta());
-        e.defineComando(QStringLiteral("nanduid"));
-        QVERIFY(e.EnviaComando());
+        QVERIFY(e.EnviaComando({QStringLiteral("nanduid")}));
         novo.envia("nanduid\n0xABCD\n" + Prompt);
         QVERIFY(entregue.wait());
         QVERIFY(e.txtConsole().contains(QLatin1String("0xABCD")));

@@ -22,24 +22,24 @@ using namespace tarsel;
 
 namespace {
 
-enum class Pedido { Versao, Aviso, Links, NotasI2C };
+enum class PedidoOnline { Versao, Aviso, Links, NotasI2C };
 
 // What a request gave, in one comparable text: its value, the titles of the boxes, the addresses opened.
-QString executa(Pedido p) {
+QString executa(PedidoOnline p) {
     teste::CapturaLinks links;
     DialogosRoteiro d;
     QString valor;
     switch (p) {
-    case Pedido::Versao:
+    case PedidoOnline::Versao:
         valor = VerificaVersaoServidor() ? QStringLiteral("segue") : QStringLiteral("encerra");
         break;
-    case Pedido::Aviso:
+    case PedidoOnline::Aviso:
         valor = BuscaAviso(1);
         break;
-    case Pedido::Links:
+    case PedidoOnline::Links:
         valor = LePaginaServidor(6);
         break;
-    case Pedido::NotasI2C:
+    case PedidoOnline::NotasI2C:
         valor = ModuloI2C::NotasFalha(QStringLiteral("IP 7"), 2, 2);
         break;
     }
@@ -51,15 +51,15 @@ QString executa(Pedido p) {
 }
 
 // The documented result of each request when no usable answer came.
-QString reserva(Pedido p) {
+QString reserva(PedidoOnline p) {
     switch (p) {
-    case Pedido::Versao:
+    case PedidoOnline::Versao:
         return QStringLiteral("encerra |  ") + Traduz(QStringLiteral("MSG_UPDATE_OBRIGATORIA_TITULO")) +
                QStringLiteral(" | ") + EnderecoProduto;
-    case Pedido::Aviso:
-    case Pedido::NotasI2C:
+    case PedidoOnline::Aviso:
+    case PedidoOnline::NotasI2C:
         return {};
-    case Pedido::Links:
+    case PedidoOnline::Links:
         return QStringLiteral("N");
     }
     return {};
@@ -67,7 +67,7 @@ QString reserva(Pedido p) {
 
 } // namespace
 
-Q_DECLARE_METATYPE(Pedido)
+Q_DECLARE_METATYPE(PedidoOnline)
 
 class TstFalhasServidor : public QObject {
     Q_OBJECT
@@ -83,13 +83,13 @@ private slots:
     void cleanupTestCase() { m_servidor.reset(); }
 
     void pedidoComFalha_data() {
-        QTest::addColumn<Pedido>("pedido");
+        QTest::addColumn<PedidoOnline>("pedido");
         QTest::addColumn<QString>("falha"); // of the server, or "fechado": nothing listens
         QTest::addColumn<bool>("normal");   // the normal result is still read (else the fallback)
-        const QList<QPair<const char*, Pedido>> pedidos{{"version check", Pedido::Versao},
-                                                        {"update notice", Pedido::Aviso},
-                                                        {"link page", Pedido::Links},
-                                                        {"I2C notes", Pedido::NotasI2C}};
+        const QList<QPair<const char*, PedidoOnline>> pedidos{{"version check", PedidoOnline::Versao},
+                                                              {"update notice", PedidoOnline::Aviso},
+                                                              {"link page", PedidoOnline::Links},
+                                                              {"I2C notes", PedidoOnline::NotasI2C}};
         const QList<QPair<const char*, bool>> falhas{
             {"fechado", false}, {"lenta", false},  {"gotejando", false}, {"lixo", false},  {"latin1", false},
             {"reset", false},   {"enorme", false}, {"redirecao", false}, {"marcas", true},
@@ -100,7 +100,7 @@ private slots:
         }
     }
     void pedidoComFalha() {
-        QFETCH(Pedido, pedido);
+        QFETCH(PedidoOnline, pedido);
         QFETCH(QString, falha);
         QFETCH(bool, normal);
         teste::PastaPrograma pasta;

@@ -93,12 +93,12 @@ private slots:
         QCOMPARE(ICParse::LegendaDados(familia), chip + " Dados");
         QCOMPARE(ICParse::LegendaComunicacao(familia), chip + " Comunicação");
         QCOMPARE(ICParse::LegendaTristar(familia), chip + " Tensões");
-        // The Tristar screen names its chip by that caption, in any language.
-        QCOMPARE(RegrasTristar::Titulo(ICParse::LegendaTristar(familia)),
+        // The Tristar screen names the same chip as that caption, in any language.
+        QCOMPARE(RegrasTristar::Titulo(familia),
                  (chip == "HYDRA" ? "Hydra" : "Tristar") + QStringLiteral(" - Voltrace Tarsel"));
         globais().IdiomaAtual = 2;
         QCOMPARE(ICParse::LegendaTristar(familia), chip + " Power Supplies");
-        QCOMPARE(RegrasTristar::Titulo(ICParse::LegendaTristar(familia)),
+        QCOMPARE(RegrasTristar::Titulo(familia),
                  (chip == "HYDRA" ? "Hydra" : "Tristar") + QStringLiteral(" - Voltrace Tarsel"));
         QCOMPARE(ICParse::LegendaTigris(), QStringLiteral("TIGRIS Power Supplies"));
     }

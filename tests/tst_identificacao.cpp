@@ -110,8 +110,6 @@ private slots:
 
     void init() {
         globais().IdiomaAtual = 1;
-        globais().TelaAtiva = QStringLiteral("0");
-        globais().EspelhoAtivo = false;
         ++m_porta;
     }
 

@@ -28,6 +28,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <unistd.h>
+
 using namespace tarsel;
 
 namespace {
@@ -58,7 +60,7 @@ public:
     void aoMudarIdioma() override { chamadas << QStringLiteral("idioma"); }
 
 protected:
-    void recebe(const Resposta&) override {}
+    void recebe(const Resposta& r) override { chamadas << QStringLiteral("resposta ") + r.comando; }
 };
 
 void registraDeTeste(Inicial& w, const QString& nome, int codigo = 90, bool fechaNoIdioma = true) {
@@ -158,11 +160,13 @@ private slots:
         Inicial w;
         w.carrega();
         w.show();
+        // Each its own code, as the program's screens have.
+        int codigo = 90;
         for (const QString& nome : {NomeTela::Master, NomeTela::Nand, NomeTela::PMU}) {
-            registraDeTeste(w, nome);
+            registraDeTeste(w, nome, codigo++);
             w.abreTela(nome);
         }
-        registraDeTeste(w, NomeTela::Sobre, 91, false);
+        registraDeTeste(w, NomeTela::Sobre, codigo, false);
         auto* fica = static_cast<TelaDeTeste*>(w.abreTela(NomeTela::Sobre));
         QVERIFY(globais().telaAberta(NomeTela::Master));
 
@@ -207,6 +211,19 @@ private slots:
         QVERIFY(!w.tela(NomeTela::IC));
     }
 
+    // A screen on a code another one holds gets none of its answers, and takes nothing with it when it goes.
+    void segundaTelaNoMesmoCodigoNaoTomaAsRespostas() {
+        teste::ContextoTeste contexto;
+        TelaDeTeste primeira(contexto, NomeTela::Nand, CodigosTela::Nand);
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("code 4 \\(Nand\\) already has")));
+        auto segunda = std::make_unique<TelaDeTeste>(contexto, NomeTela::Nand, CodigosTela::Nand);
+        const Resposta r = Resposta::de(CodigosTela::Nand, QStringLiteral("nand --getinfo"), QString());
+        QVERIFY(contexto.link.roteador().entrega(r));
+        segunda.reset();
+        QVERIFY(contexto.link.roteador().entrega(r));
+        QCOMPARE(primeira.chamadas, QStringList(2, QStringLiteral("resposta nand --getinfo")));
+    }
+
     void mudancasChegamATelasAbertas() {
         // A family change reaches every open screen, the saved-data refresh only the screen whose command
         // is under way, and the connection every open screen.
@@ -218,11 +235,18 @@ private slots:
         registraDeTeste(w, NomeTela::I2C, 6);
         auto* ic = static_cast<TelaDeTeste*>(w.abreTela(NomeTela::IC));
         auto* nand = static_cast<TelaDeTeste*>(w.abreTela(NomeTela::Nand));
-        globais().TelaAtiva = QStringLiteral("4");
+        // The NAND screen's command is on the line (to a silent phone the test plays) as the family changes.
+        const int aparelho = teste::AbreTerminalAparelho(pasta.caminho(), 1);
+        QVERIFY(aparelho >= 0);
+        w.enlace().abre(1, pasta.caminho());
+        QVERIFY(w.enlace().EnviaComando({QStringLiteral("nand --getinfo"), CodigosTela::Nand}));
         w.ComboAparelhos()->setCurrentText(QStringLiteral("IP X"));
-        globais().TelaAtiva = QStringLiteral("0");
+        QTRY_COMPARE(w.enlace().Status(), QStringLiteral("1"));
+        w.enlace().fecha();
+        ::close(aparelho);
         QCOMPARE(ic->chamadas, QStringList{QStringLiteral("modelo IP X")});
-        QCOMPARE(nand->chamadas, (QStringList{QStringLiteral("dados IP X"), QStringLiteral("modelo IP X")}));
+        QCOMPARE(nand->chamadas, (QStringList{QStringLiteral("dados IP X"), QStringLiteral("modelo IP X"),
+                                              QStringLiteral("resposta nand --getinfo")}));
         QCOMPARE(w.lbTristarTigris()->text(), QStringLiteral("Hydra\r\nTigris"));
         w.conectado();
         QCOMPARE(ic->chamadas.last(), QStringLiteral("conectado"));

@@ -352,12 +352,9 @@ private slots:
             teste::executaSql(pasta.banco(), sql);
         DialogosRoteiro d;
         globais().IdiomaAtual = 9;
-        globais().TelaAtiva = QStringLiteral("5");
         QCOMPARE(ExecutaPartida(pasta.caminho()), segue);
         QCOMPARE(int(globais().IdiomaAtual), idioma);
         QCOMPARE(globais().Versao, QStringLiteral("2.42"));
-        if (segue)
-            QCOMPARE(globais().TelaAtiva, QStringLiteral("0"));
         QCOMPARE(globais().CaminhoBanco, pasta.banco());
         QCOMPARE(d.caixas.size(), 0);
     }

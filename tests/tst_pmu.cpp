@@ -130,7 +130,7 @@ private slots:
         QVERIFY(!pmu->lendo());
         QVERIFY(pmu->FrameControle()->isEnabled());
         QCOMPARE((*m_b)->principal->enlace().Status(), QStringLiteral("0"));
-        QCOMPARE(globais().TelaAtiva, QStringLiteral("0"));
+        QCOMPARE((*m_b)->principal->enlace().pedidoEmCurso().TelaAtiva, CodigosTela::Nenhuma);
     }
 
     void toleranciaAoPerderOFoco_data() {
@@ -180,7 +180,7 @@ private slots:
         contexto.link.defineEstado(EstadoEnlace::Ocioso);
         PMU pmu(contexto);
         pmu.Botao2()->click();
-        QCOMPARE(globais().TelaAtiva, QStringLiteral("18"));
+        QCOMPARE(contexto.link.pedidoEmCurso().TelaAtiva, PMU::Codigo);
         QVERIFY(leu(&pmu));
         QVERIFY(pmu.linhasVisiveis() > 0);
         const Vista l = vista(&pmu, 0);
@@ -245,7 +245,7 @@ private slots:
         QVERIFY(pmu->lbVar()->isVisibleTo(pmu));
         QVERIFY(pmu->lbVar()->text().endsWith(QStringLiteral(" ** SEM MEDIÇÃO")));
         QCOMPARE((*m_b)->principal->enlace().Status(), QStringLiteral("1"));
-        QCOMPARE(globais().TelaAtiva, QStringLiteral("0"));
+        QCOMPARE((*m_b)->principal->enlace().pedidoEmCurso().TelaAtiva, CodigosTela::Nenhuma);
         QCOMPARE((*m_b)->dialogos.caixas.size(), 0);
     }
 

@@ -17,8 +17,8 @@
 
 #include <QDesktopServices>
 #include <QFile>
-#include <QProcess>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QUrlQuery>
@@ -102,15 +102,21 @@ QList<qint64> linhasRail() {
 
 // The Chestnut report as the screen would send it: the third entry failed, the last has no reference.
 RelatorioPronto relatorioChestnut(const QString& nome) {
-    const QMap<QString, QString> legendas{{"BOOST_V", "6.02 V"}, {"Porc5", "0.3 %"},   {"VNEG_V", "-5.71 V"},
-                                          {"VNEG_A", "12 mA"},   {"Porc4", "0.2 %"},   {"iLDO_V1", "4.10 V"},
-                                          {"iLDO_A1", "3 mA"},   {"Porc1", "-28.1 %"}, {"iLDO_V2", "5.70 V"},
-                                          {"iLDO_A2", "4 mA"},   {"Porc2", "0.0 %"},   {"iLDO_V3", "5.09 V"},
-                                          {"iLDO_A3", "2 mA"},   {"Porc3", "-0.2 %"},  {"VIN_V", "3.80 V"}};
-    const auto pares = RelatorioChip::pares(
-        RegrasChestnut::EntradasRelatorio(), [&](const QString& c) { return legendas.value(c); },
-        [](int i) { return i != 2; }, QStringLiteral("05/06/2024"), globais().IdiomaAtual, QStringLiteral("IP 7"),
-        nome);
+    const VistaChip vista{
+        {{"vboost", "6.02 V"},
+         {"vneg", "-5.71 V"},
+         {"ineg", "12 mA"},
+         {"vldo1", "4.10 V"},
+         {"ildo1", "3 mA"},
+         {"vldo2", "5.70 V"},
+         {"ildo2", "4 mA"},
+         {"vldo3", "5.09 V"},
+         {"ildo3", "2 mA"},
+         {"vin", "3.80 V"}},
+        {{"vboost", "0.3 %"}, {"vneg", "0.2 %"}, {"vldo1", "-28.1 %"}, {"vldo2", "0.0 %"}, {"vldo3", "-0.2 %"}},
+        {0, 1, 3, 4}};
+    const auto pares = RelatorioChip::pares(RegrasChestnut::EntradasRelatorio(), vista, QStringLiteral("05/06/2024"),
+                                            globais().IdiomaAtual, QStringLiteral("IP 7"), nome);
     return RelatorioChip::prepara(RelatorioChip::PaginaChestnut, pares, QStringLiteral("A1778"));
 }
 

@@ -41,8 +41,6 @@ struct Bancada {
         auto& g = globais();
         g.IdiomaAtual = 1;
         g.TituloPrincipal = QStringLiteral("Voltrace Tarsel v.2.42");
-        g.TelaAtiva = QStringLiteral("0");
-        g.EspelhoAtivo = false;
         g.textoPorta = [this] { return painel.porta; };
         painel.porta = QString::number(porta);
         enlace.defineModeloBox(QStringLiteral("1"));
@@ -64,9 +62,7 @@ struct Bancada {
     void conectaEDerruba() {
         conexao.clique();
         QTRY_VERIFY_WITH_TIMEOUT(conectado(), 15000);
-        globais().TelaAtiva = QStringLiteral("18");
-        enlace.defineComando(QStringLiteral("pmuadc --read all"));
-        QVERIFY(enlace.EnviaComando());
+        QVERIFY(enlace.envia({QStringLiteral("pmuadc --read all"), CodigosTela::PMU}));
         QTRY_COMPARE_WITH_TIMEOUT(enlace.Status(), QStringLiteral("0"), 10000);
     }
 };
@@ -216,7 +212,7 @@ private slots:
         QCOMPARE(b.painel.legenda, QStringLiteral("Desconectar"));
         QCOMPARE(b.enlace.numeroPorta(), m_porta);
         QVERIFY(b.caixas.caixas.isEmpty());
-        QCOMPARE(globais().TelaAtiva, QStringLiteral("0"));
+        QCOMPARE(b.enlace.pedidoEmCurso().TelaAtiva, CodigosTela::Nenhuma);
     }
 
     void desisteNoFimDaJanelaComUmaCaixa() {

@@ -1,5 +1,7 @@
 // The charger chip screen against the simulated phone: a healthy board reads green, a weak charger and a
-// flat battery show their rows yellow with the low markers; the second input follows the model.
+// flat battery show their rows yellow with the low markers; the second input follows the model. One main
+// window for the whole class; a test that needs another phone restarts only the simulator. A current
+// without a reading leaves the fields that repeat it alone.
 
 #include "Apoio.h"
 
@@ -38,8 +40,20 @@ Tigris* abreELe(teste::BancadaTela<Tigris>& b) {
 class TstTigris : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<teste::BancadaTela<Tigris>> m_b;
+
 private slots:
-    void init() { globais().IdiomaAtual = 1; }
+    void initTestCase() {
+        globais().IdiomaAtual = 1;
+        m_b = std::make_unique<teste::BancadaTela<Tigris>>(NomeTela::Tigris);
+    }
+    void cleanupTestCase() { m_b.reset(); }
+    // Each test opens its own screen, on the phone it asks for.
+    void init() {
+        globais().IdiomaAtual = 1;
+        QVERIFY(m_b->fecha());
+        m_b->dialogos.caixas.clear();
+    }
 
     void placaSaudavel_data() {
         QTest::addColumn<QString>("numero");
@@ -52,9 +66,8 @@ private slots:
         QFETCH(QString, numero);
         QFETCH(bool, segunda);
         QFETCH(QString, designador);
-        teste::BancadaTela<Tigris> b(NomeTela::Tigris);
-        QVERIFY(b.conecta(numero));
-        Tigris* t = abreELe(b);
+        QVERIFY(m_b->usa(numero));
+        Tigris* t = abreELe(*m_b);
         QVERIFY(t);
 
         QVERIFY(t->btExecutaLeitura()->isEnabled());
@@ -72,18 +85,22 @@ private slots:
         }
         QVERIFY(t->campo("Temp")->text().endsWith(QStringLiteral(" º")));
         QVERIFY(t->campo("VBus_A")->text().endsWith(QLatin1String(" mA")));
+        QVERIFY(t->campo("VBat_A")->text().endsWith(QLatin1String(" mA")));
+        if (segunda) {
+            QVERIFY(t->campo("lbVldo")->text().endsWith(QLatin1String(" V")));
+            QVERIFY(t->campo("lbvntc")->text().endsWith(QLatin1String(" V")));
+        }
         QCOMPARE(t->campo("VBus_A1")->text(), t->campo("VBus_A")->text());
         for (int m = 1; m <= 3; ++m)
             QVERIFY(!t->baixa(m)->isVisibleTo(t));
         // The saved answer of the same model and command sits below the raw one.
         QVERIFY(t->txtComparador()->toPlainText().contains(QLatin1String("tigris vbat :")));
-        QCOMPARE(b.principal->enlace().Status(), QStringLiteral("1"));
+        QCOMPARE(m_b->principal->enlace().Status(), QStringLiteral("1"));
     }
 
     void carregadorFracoEBateriaDescarregada() {
-        teste::BancadaTela<Tigris> b(NomeTela::Tigris);
-        QVERIFY(b.conecta(QStringLiteral("A1865"), {QStringLiteral("vbus-baixa"), QStringLiteral("bateria-baixa")}));
-        Tigris* t = abreELe(b);
+        QVERIFY(m_b->usa(QStringLiteral("A1865"), {QStringLiteral("vbus-baixa"), QStringLiteral("bateria-baixa")}));
+        Tigris* t = abreELe(*m_b);
         QVERIFY(t);
 
         QCOMPARE(t->campo("VBus_V")->text(), QStringLiteral("4.200 V"));
@@ -107,6 +124,26 @@ private slots:
         QVERIFY(!t->txtDados()->isVisibleTo(t));
         t->btLog()->click();
         QCOMPARE(t->width(), largo);
+    }
+
+    // The second frame repeats the input current; a reading without it says so in the current's own field
+    // and leaves the repeats as the last reading left them. No phone: the screen reads its raw answer box.
+    void correnteSemLeituraDeixaAsCopias() {
+        teste::ContextoTeste contexto;
+        contexto.familiaAtual = QStringLiteral("IP X");
+        Tigris t(contexto);
+        const QString vbus = QStringLiteral("tigris vbus : 5012.06 mV\r\ntigris vbus1 : 5010.48 mV\r\n");
+        t.txtDados()->setPlainText(vbus + QStringLiteral("tigris ibus : 312.09 mA\r\n[0000A1B2:00001F00] :-) "));
+        t.CarregaDados();
+        for (const char* campo : {"VBus_A", "VBus_A1", "VBus_A2"})
+            QCOMPARE(t.campo(QLatin1String(campo))->text(), QStringLiteral("312,0 mA"));
+
+        t.txtDados()->setPlainText(vbus + QStringLiteral("[0000A1B2:00001F00] :-) "));
+        t.CarregaDados();
+        QCOMPARE(t.campo("VBus_A")->text(), QStringLiteral("Sem Medição"));
+        QCOMPARE(t.campo("VBus_A1")->text(), QStringLiteral("312,0 mA"));
+        QCOMPARE(t.campo("VBus_A2")->text(), QStringLiteral("312,0 mA"));
+        QVERIFY(fundo(t.campo("VBus_V")) == CorBGR(Cores::VerdeClaro));
     }
 };
 

@@ -1,5 +1,6 @@
 // The USB interface chip screen against the simulated phone: a healthy board passes both judged rows, a
-// memory buck reading high fails its row while the status caption stays "NORMAL".
+// memory buck reading high fails its row while the status caption stays "NORMAL". One main window for the
+// whole class; a test that needs another phone restarts only the simulator.
 
 #include "Apoio.h"
 
@@ -36,8 +37,20 @@ Tristar* abreELe(teste::BancadaTela<Tristar>& b) {
 class TstTristar : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<teste::BancadaTela<Tristar>> m_b;
+
 private slots:
-    void init() { globais().IdiomaAtual = 1; }
+    void initTestCase() {
+        globais().IdiomaAtual = 1;
+        m_b = std::make_unique<teste::BancadaTela<Tristar>>(NomeTela::Tristar);
+    }
+    void cleanupTestCase() { m_b.reset(); }
+    // Each test opens its own screen, on the phone it asks for.
+    void init() {
+        globais().IdiomaAtual = 1;
+        QVERIFY(m_b->fecha());
+        m_b->dialogos.caixas.clear();
+    }
 
     void placaSaudavel_data() {
         QTest::addColumn<QString>("numero");
@@ -58,9 +71,8 @@ private slots:
         QFETCH(QString, titulo);
         QFETCH(QString, designador);
         QFETCH(QString, malha1);
-        teste::BancadaTela<Tristar> b(NomeTela::Tristar);
-        QVERIFY(b.conecta(numero));
-        Tristar* t = abreELe(b);
+        QVERIFY(m_b->usa(numero));
+        Tristar* t = abreELe(*m_b);
         QVERIFY(t);
 
         QCOMPARE(t->windowTitle(), titulo);
@@ -74,19 +86,20 @@ private slots:
             QVERIFY(t->campo(QStringLiteral("Malha%1_V").arg(r))->text().endsWith(QLatin1String(" V")));
             QVERIFY(t->campo(QStringLiteral("Malha%1_A").arg(r))->text().endsWith(QLatin1String(" mA")));
         }
+        QVERIFY(t->campo("Malha3_V")->text().endsWith(QLatin1String(" V")));
+        QVERIFY(t->campo("Malha3_A")->text().endsWith(QLatin1String(" mA")));
         QCOMPARE(t->campo("Porc3")->text(), QStringLiteral("ACC"));
         QCOMPARE(t->lbStatus()->text(), QStringLiteral("NORMAL"));
         QCOMPARE(t->lbStatus()->palette().color(QPalette::WindowText), CorBGR(QStringLiteral("&H0000C000")));
         QVERIFY(t->OK(0)->isVisibleTo(t));
         QVERIFY(t->OK(3)->isVisibleTo(t) && t->lbStatus2()->isVisibleTo(t));
         QVERIFY(t->btExecutaLeitura()->isEnabled());
-        QCOMPARE(b.principal->enlace().Status(), QStringLiteral("1"));
+        QCOMPARE(m_b->principal->enlace().Status(), QStringLiteral("1"));
     }
 
     void bobinaDaMemoriaAlta() {
-        teste::BancadaTela<Tristar> b(NomeTela::Tristar);
-        QVERIFY(b.conecta(QStringLiteral("A1778"), {QStringLiteral("alto-rail")}));
-        Tristar* t = abreELe(b);
+        QVERIFY(m_b->usa(QStringLiteral("A1778"), {QStringLiteral("alto-rail")}));
+        Tristar* t = abreELe(*m_b);
         QVERIFY(t);
 
         QVERIFY(fundo(t->campo("Malha2_V")) == CorBGR(Cores::AmareloClaro));

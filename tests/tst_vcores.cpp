@@ -179,7 +179,7 @@ private slots:
         t->Picture1()->click();
         filtra(t, QStringLiteral("GPU"));
         QVERIFY(!t->aguardando());
-        QCOMPARE(globais().TelaAtiva, QStringLiteral("0"));
+        QCOMPARE(principal().enlace().pedidoEmCurso().TelaAtiva, CodigosTela::Nenhuma);
 
         // The main window enables the button once the phone answers.
         QVERIFY(m_b->telefone());
@@ -196,7 +196,7 @@ private slots:
 
         QCOMPARE(t->btExecutaLeitura()->text(), Traduz(QStringLiteral("Processando comando")));
         QCOMPARE(principal().enlace().txtComandos(), Comando);
-        QCOMPARE(globais().TelaAtiva, QStringLiteral("16"));
+        QCOMPARE(principal().enlace().pedidoEmCurso().TelaAtiva, VCores::Codigo);
         QCOMPARE(coluna(t, QStringLiteral("Leitura")), QStringList(7, QString()));
         QVERIFY(t->FrameVCore()->isVisible());
         for (QWidget* c : {static_cast<QWidget*>(t->btExecutaLeitura()), static_cast<QWidget*>(t->cbICs()),

@@ -151,7 +151,6 @@ void Inicial::carrega() {
     m_comboAparelhos->show();
     m_imgAtualizar->show();
     try {
-        globais().EspelhoAtivo = false;
         globais().telasAbertas.clear();
         m_comboBox->blockSignals(true);
         m_comboBox->clear();
@@ -449,7 +448,7 @@ void Inicial::MostraStatus(const QString& cor) {
 }
 
 void Inicial::BuscaDadosGravados() {
-    m_telas->BuscaDadosGravados(familia(), globais().TelaAtiva.toInt());
+    m_telas->BuscaDadosGravados(familia(), m_enlace->pedidoEmCurso().TelaAtiva);
 }
 
 void Inicial::AplicaModelo() {

@@ -94,11 +94,7 @@ bool ExecutaPartida(const QString& pastaPrograma) {
         return false;
     if (!VerificaPrimeiroUso())
         return false;
-    if (!VerificaVersaoServidor())
-        return false;
-
-    g.TelaAtiva = QStringLiteral("0");
-    return true;
+    return VerificaVersaoServidor();
 }
 
 } // namespace tarsel

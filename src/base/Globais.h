@@ -40,8 +40,6 @@ struct Globais {
     QString Versao;          // "2.42"
     QString TituloPrincipal; // "Voltrace Tarsel v." + Versao
     quint8 IdiomaAtual = 0;  // 1 Portuguese, 2 English, 3 Spanish; 0 until loaded
-    QString TelaAtiva = QStringLiteral("0");
-    bool EspelhoAtivo = false;
 
     // Screen-open flags: a window's name is here while it is open.
     QSet<QString> telasAbertas;

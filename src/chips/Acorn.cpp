@@ -4,6 +4,7 @@
 #include "base/Familias.h"
 #include "base/Globais.h"
 #include "base/Traducao.h"
+#include "chips/AvisaSemResposta.h"
 #include "chips/DesenhoChip.h"
 #include "chips/ExportaRelatorioChip.h"
 #include "chips/RegrasAcorn.h"
@@ -11,6 +12,7 @@
 #include "tela/ContextoTela.h"
 #include "tela/Conversoes.h"
 #include "tela/MarcaResultado.h"
+#include "tela/PaletaVeredito.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -25,14 +27,6 @@ namespace tarsel {
 namespace {
 constexpr int Largura = 12825;
 constexpr int Altura = 8610;
-
-void pinta(QLabel* l, const QString& corBGR) {
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::Window, CorBGR(corBGR));
-    pal.setColor(QPalette::WindowText, Qt::black);
-    l->setPalette(pal);
-    l->setAutoFillBackground(true);
-}
 } // namespace
 
 Acorn::Acorn(ContextoTela& contexto)
@@ -75,7 +69,7 @@ void Acorn::montaTela() {
         l->setFrameShadow(QFrame::Sunken);
         l->setMinimumWidth(minimo);
         l->setFixedHeight(26);
-        pinta(l, Cores::Branco);
+        LimpaFundo(l);
         m_campos.insert(nome, l);
         return l;
     };
@@ -100,11 +94,15 @@ void Acorn::montaTela() {
     gc->setHorizontalSpacing(6);
     gc->setVerticalSpacing(8);
     gc->addWidget(negrito(QStringLiteral("TEMP")), 0, 0);
-    gc->addWidget(caixa(QStringLiteral("Temp"), 90), 0, 1);
+    QLabel* temperatura = caixa(QStringLiteral("Temp"), 90);
+    gc->addWidget(temperatura, 0, 1);
+    m_linhas.liga(RegrasAcorn::Nome(RegrasAcorn::IconeGeral), temperatura);
     for (int i = 1; i <= 4; ++i) {
         static const char* const nomes[] = {"Acorn ia:", "Acorn in:", "Acorn ip:", "Acorn ih:"};
         gc->addWidget(negrito(QLatin1String(nomes[i - 1])), i, 0);
-        gc->addWidget(caixa(QStringLiteral("AMP%1").arg(i), 90), i, 1);
+        QLabel* corrente = caixa(QStringLiteral("AMP%1").arg(i), 90);
+        gc->addWidget(corrente, i, 1);
+        m_linhas.liga(RegrasAcorn::Nome(RegrasAcorn::IconeGeral + i), corrente);
     }
     gc->setColumnStretch(2, 1);
     esquerda->addSpacing(10);
@@ -135,9 +133,13 @@ void Acorn::montaTela() {
             ++r;
             continue;
         }
-        g->addWidget(caixa(QStringLiteral("M%1").arg(l.n), 96), r, 1);
-        if (l.n >= 2)
-            g->addWidget(caixa(QStringLiteral("P%1").arg(l.n), 70), r, 2);
+        QLabel* valor = caixa(QStringLiteral("M%1").arg(l.n), 96);
+        g->addWidget(valor, r, 1);
+        QLabel* porcento = l.n >= 2 ? caixa(QStringLiteral("P%1").arg(l.n), 70) : nullptr;
+        if (porcento)
+            g->addWidget(porcento, r, 2);
+        // Only a judged line has a deviation: the others' fields keep "0 %".
+        m_linhas.liga(RegrasAcorn::Nome(l.n), valor, RegrasAcorn::Julgada(l.n) ? porcento : nullptr);
         g->addWidget(icone(l.n, true), r, 3);
         if (l.n != 1)
             g->addWidget(icone(l.n, false), r, 3);
@@ -208,7 +210,7 @@ void Acorn::limpa() {
     for (int n = 2; n <= 10; ++n) {
         QLabel* p = campo(QStringLiteral("P%1").arg(n));
         p->setText(QStringLiteral("0 %"));
-        pinta(p, Cores::Branco);
+        LimpaFundo(p);
     }
     for (int n = 1; n <= 10; ++n)
         campo(QStringLiteral("M%1").arg(n))->clear();
@@ -222,27 +224,38 @@ void Acorn::recebe(const Resposta& resposta) {
 
 void Acorn::CarregaDados() {
     const RegrasAcorn::LeituraAcorn a = RegrasAcorn::Le(m_txtDados->toPlainText());
-    for (auto it = a.leitura.campos.cbegin(); it != a.leitura.campos.cend(); ++it) {
-        QLabel* l = campo(it.key());
-        if (!l)
-            continue;
-        l->setText(it.value().texto);
-        if (!it.value().cor.isEmpty())
-            pinta(l, it.value().cor);
-    }
+    // With no answer nothing is judged: the fields stay as they were, no icon shows, no closing note.
+    const bool semResposta = a.leitura.julgada.semResposta;
+    if (semResposta)
+        AvisaSemResposta(this);
+    else
+        mostra(a.leitura);
     for (int i = 0; i <= RegrasAcorn::IconeGeral; ++i) {
         if (QLabel* ok = m_ok.value(i))
             ok->setVisible(a.aprovados.contains(i));
         if (QLabel* no = m_no.value(i))
             no->setVisible(a.reprovados.contains(i));
     }
-    m_lbStatus2->show();
+    m_lbStatus2->setVisible(!semResposta);
     terminaEspera();
 }
 
+void Acorn::mostra(const LeituraChip& leitura) {
+    // The readings keep their colour; the deviation of a measured line carries its verdict.
+    for (const LinhaJulgada& l : leitura.julgada.linhas) {
+        m_linhas.leitura(l.nome)->setText(l.leitura);
+        QLabel* porcento = m_linhas.desvio(l.nome);
+        if (porcento && TemLeitura(l.veredito)) {
+            porcento->setText(l.desvio);
+            PintaVeredito(porcento, l.veredito, TonsVeredito::Chip);
+        }
+    }
+}
+
 void Acorn::exporta(bool comoPdf) {
-    protege([this, comoPdf] {
-        ExportaRelatorioChip(RelatorioChip::PaginaAcorn, RegrasAcorn::EntradasRelatorio(), m_campos, m_ok, familia(),
+    const VistaChip vista = m_linhas.vista(m_ok);
+    protege([&] {
+        ExportaRelatorioChip(RelatorioChip::PaginaAcorn, RegrasAcorn::EntradasRelatorio(), vista, familia(),
                              contexto().numeroModelo(), comoPdf);
     });
 }

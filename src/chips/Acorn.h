@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chips/CamposChip.h"
 #include "tela/TelaComando.h"
 
 #include <QMap>
@@ -11,6 +12,7 @@ class QPushButton;
 namespace tarsel {
 
 class DesenhoChip;
+struct LeituraChip;
 struct Resposta;
 
 // The display and touch power chip screen of "IP X": sixteen lines of the converter report beside the chip
@@ -18,7 +20,7 @@ struct Resposta;
 class Acorn : public TelaComando {
     Q_OBJECT
 public:
-    static constexpr int Codigo = 12;
+    static constexpr int Codigo = CodigosTela::Acorn;
 
     explicit Acorn(ContextoTela& contexto);
 
@@ -47,10 +49,12 @@ private:
     void aplicaTextos();
     void executaLeitura();
     void limpa();
+    void mostra(const LeituraChip& leitura);
     // The report on the web (or, with the server out of reach, as a PDF); `comoPdf`: always the PDF.
     void exporta(bool comoPdf = false);
 
     QMap<QString, QLabel*> m_campos;
+    CamposChip m_linhas;
     QMap<int, QLabel*> m_ok;
     QMap<int, QLabel*> m_no;
     DesenhoChip* m_desenho = nullptr;

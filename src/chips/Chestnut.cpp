@@ -4,6 +4,7 @@
 #include "base/Familias.h"
 #include "base/Globais.h"
 #include "base/Traducao.h"
+#include "chips/AvisaSemResposta.h"
 #include "chips/DesenhoChip.h"
 #include "chips/ExportaRelatorioChip.h"
 #include "chips/RegrasChestnut.h"
@@ -11,6 +12,7 @@
 #include "tela/ContextoTela.h"
 #include "tela/Conversoes.h"
 #include "tela/MarcaResultado.h"
+#include "tela/PaletaVeredito.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -27,14 +29,6 @@ constexpr int LarguraSemLog = 10830;
 constexpr int LarguraLeituras = 10740;
 constexpr int Altura = 6690;
 constexpr int Topo = 1300;
-
-void pinta(QLabel* l, const QString& corBGR) {
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::Window, CorBGR(corBGR));
-    pal.setColor(QPalette::WindowText, Qt::black);
-    l->setPalette(pal);
-    l->setAutoFillBackground(true);
-}
 
 QString textoTouch(const char* acao) {
     return Traduz(QLatin1String(acao)) + QStringLiteral(" Touch");
@@ -111,7 +105,7 @@ void Chestnut::montaTela() {
         l->setFrameShadow(QFrame::Sunken);
         l->setMinimumWidth(minimo);
         l->setFixedHeight(26);
-        pinta(l, Cores::Branco);
+        LimpaFundo(l);
         m_campos.insert(nome, l);
         return l;
     };
@@ -124,31 +118,40 @@ void Chestnut::montaTela() {
             g->addWidget(l, linha, 4);
         }
     };
-    // One row per rail: name, reading, current (where the chip measures one), deviation, verdict.
+    // One row per rail: name, reading, current (where the chip measures one), deviation, verdict; the
+    // lines of the reading and the current, the fields that show them.
     struct Linha {
         const char* malha;
+        const char* linha;
         const char* valor;
+        const char* linhaCorrente;
         const char* corrente;
         const char* porcento;
         int icone;
     };
     const Linha linhas[] = {
-        {"PP_VDD_MAIN", "VIN_V", nullptr, nullptr, -1},
-        {"PP5V1_TOUCH_VDDH", "iLDO_V3", "iLDO_A3", "Porc3", 4},
-        {"PP5V7_LCM_AVDDH", "iLDO_V2", "iLDO_A2", "Porc2", 3},
-        {"PP5V7_MESON_AVDDH", "iLDO_V1", "iLDO_A1", "Porc1", 2},
-        {"PN -5V7_DISPLAY_MESON_AVDDN", "VNEG_V", "VNEG_A", "Porc4", 1},
-        {"PP6V0_DISPLAY_BOOST", "BOOST_V", nullptr, "Porc5", 0},
-        {"GND", "gndV", nullptr, nullptr, -1},
+        {"PP_VDD_MAIN", "vin", "VIN_V", nullptr, nullptr, nullptr, -1},
+        {"PP5V1_TOUCH_VDDH", "vldo3", "iLDO_V3", "ildo3", "iLDO_A3", "Porc3", 4},
+        {"PP5V7_LCM_AVDDH", "vldo2", "iLDO_V2", "ildo2", "iLDO_A2", "Porc2", 3},
+        {"PP5V7_MESON_AVDDH", "vldo1", "iLDO_V1", "ildo1", "iLDO_A1", "Porc1", 2},
+        {"PN -5V7_DISPLAY_MESON_AVDDN", "vneg", "VNEG_V", "ineg", "VNEG_A", "Porc4", 1},
+        {"PP6V0_DISPLAY_BOOST", "vboost", "BOOST_V", nullptr, nullptr, "Porc5", 0},
+        {"GND", "ground", "gndV", nullptr, nullptr, nullptr, -1},
     };
     int r = 0;
     for (const Linha& l : linhas) {
         g->addWidget(malha(QLatin1String(l.malha)), r, 0);
-        g->addWidget(caixa(QLatin1String(l.valor), 74), r, 1);
-        if (l.corrente)
-            g->addWidget(caixa(QLatin1String(l.corrente), 60), r, 2);
-        if (l.porcento)
-            g->addWidget(caixa(QLatin1String(l.porcento), 56), r, 3);
+        QLabel* valor = caixa(QLatin1String(l.valor), 74);
+        g->addWidget(valor, r, 1);
+        QLabel* porcento = l.porcento ? caixa(QLatin1String(l.porcento), 56) : nullptr;
+        m_linhas.liga(QLatin1String(l.linha), valor, porcento);
+        if (l.corrente) {
+            QLabel* corrente = caixa(QLatin1String(l.corrente), 60);
+            g->addWidget(corrente, r, 2);
+            m_linhas.liga(QLatin1String(l.linhaCorrente), corrente);
+        }
+        if (porcento)
+            g->addWidget(porcento, r, 3);
         if (l.icone >= 0)
             icones(l.icone, r);
         ++r;
@@ -240,7 +243,7 @@ void Chestnut::limpa() {
     for (int i = 1; i <= RegrasChestnut::Icones; ++i) {
         QLabel* porc = campo(QStringLiteral("Porc%1").arg(i));
         porc->setText(QStringLiteral("0 %"));
-        pinta(porc, Cores::Branco);
+        LimpaFundo(porc);
     }
     for (const char* nome : {"BOOST_V", "VNEG_A", "VNEG_V", "iLDO_A1", "iLDO_A2", "iLDO_A3", "iLDO_V1", "iLDO_V2",
                              "iLDO_V3", "VIN_V", "gndV"})
@@ -265,14 +268,11 @@ void Chestnut::CarregaDados() {
     if (!designador.isEmpty())
         lbUC()->setText(designador);
     const RegrasChestnut::LeituraChestnut c = RegrasChestnut::Le(m_txtDados->toPlainText());
-    for (auto it = c.leitura.campos.cbegin(); it != c.leitura.campos.cend(); ++it) {
-        QLabel* l = campo(it.key());
-        if (!l)
-            continue;
-        l->setText(it.value().texto);
-        if (!it.value().cor.isEmpty())
-            pinta(l, it.value().cor);
-    }
+    // With no answer the fields stay as they were cleared, and no icon shows.
+    if (c.leitura.julgada.semResposta)
+        AvisaSemResposta(this);
+    else
+        mostra(c.leitura);
     for (int i : c.aprovados)
         m_ok.value(i)->show();
     for (int i : c.reprovados)
@@ -286,10 +286,22 @@ void Chestnut::CarregaDados() {
     terminaEspera();
 }
 
+void Chestnut::mostra(const LeituraChip& leitura) {
+    // The readings keep their colour; the deviation carries the verdict, a line not measured failing.
+    for (const LinhaJulgada& l : leitura.julgada.linhas) {
+        m_linhas.leitura(l.nome)->setText(l.leitura);
+        if (QLabel* porcento = m_linhas.desvio(l.nome)) {
+            porcento->setText(l.desvio);
+            PintaVeredito(porcento, leitura.reprovadas.contains(l.nome) ? Veredito::Fora : Veredito::Dentro,
+                          TonsVeredito::Chip);
+        }
+    }
+}
+
 void Chestnut::enviaTouch(const QString& comando) {
     limpa();
     // Sent for no screen: its answer only switches the controller; the fresh reading comes from Timer1.
-    contexto().envia(0, comando);
+    contexto().envia({comando, CodigosTela::Nenhuma});
     m_timer1.start();
 }
 
@@ -318,9 +330,10 @@ void Chestnut::tiqueTimer1() {
 }
 
 void Chestnut::exporta(bool comoPdf) {
-    protege([this, comoPdf] {
-        ExportaRelatorioChip(RelatorioChip::PaginaChestnut, RegrasChestnut::EntradasRelatorio(), m_campos, m_ok,
-                             familia(), contexto().numeroModelo(), comoPdf);
+    const VistaChip vista = m_linhas.vista(m_ok);
+    protege([&] {
+        ExportaRelatorioChip(RelatorioChip::PaginaChestnut, RegrasChestnut::EntradasRelatorio(), vista, familia(),
+                             contexto().numeroModelo(), comoPdf);
     });
 }
 

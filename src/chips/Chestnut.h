@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chips/CamposChip.h"
 #include "tela/TelaComando.h"
 
 #include <QMap>
@@ -12,6 +13,7 @@ class QPushButton;
 namespace tarsel {
 
 class DesenhoChip;
+struct LeituraChip;
 struct Resposta;
 
 // The display power chip screen (every family but "IP X"): eleven readings beside the chip drawing, five
@@ -20,7 +22,7 @@ struct Resposta;
 class Chestnut : public TelaComando {
     Q_OBJECT
 public:
-    static constexpr int Codigo = 8;
+    static constexpr int Codigo = CodigosTela::Chestnut;
 
     explicit Chestnut(ContextoTela& contexto);
 
@@ -59,6 +61,7 @@ private:
     void aplicaTextos();
     void executaLeitura();
     void limpa();
+    void mostra(const LeituraChip& leitura);
     void alternaLog();
     void alternaTouch();
     void tiqueTouch();
@@ -70,6 +73,7 @@ private:
     void ajustaLargura(bool comLog);
 
     QMap<QString, QLabel*> m_campos;
+    CamposChip m_linhas;
     QMap<int, QLabel*> m_ok;
     QMap<int, QLabel*> m_no;
     DesenhoChip* m_desenho = nullptr;

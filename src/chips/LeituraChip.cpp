@@ -8,92 +8,89 @@
 namespace tarsel {
 
 namespace {
-const QString CorAceita = QStringLiteral("&H00C0FFC0");
-const QString CorBaixa = QStringLiteral("&H0080FFFF");
-const QString CorBranca = QStringLiteral("&H00FFFFFF");
-
-// The colour of a measured value; marks the line's low marker when it is low.
-QString julga(const LinhaChip& l, const QString& valor, LeituraChip& leitura) {
+// The verdict of a measured value; marks the line's low marker when it is low.
+Veredito julga(const LinhaChip& l, const QString& valor, QSet<int>& baixas) {
     auto baixa = [&] {
         if (l.marcador > 0)
-            leitura.baixas.insert(l.marcador);
-        return CorBaixa;
+            baixas.insert(l.marcador);
+        return Veredito::Fora;
     };
     switch (l.regra) {
     case RegraChip::Nenhuma:
-        return {};
+        return Veredito::SemJuizo;
     case RegraChip::SempreAceita:
-        return CorAceita;
+        return Veredito::Dentro;
     case RegraChip::BrancoSeBaixa:
-        return leitura.baixas.contains(l.marcador) ? CorBranca : CorAceita;
+        return baixas.contains(l.marcador) ? Veredito::SemJuizo : Veredito::Dentro;
     case RegraChip::DesvioMinimo:
-        return DesvioInteiro(valor, l.referencia) >= l.limite ? CorAceita : baixa();
+        return DesvioInteiro(valor, l.referencia) >= l.limite ? Veredito::Dentro : baixa();
     case RegraChip::DesvioAcima:
-        return DesvioInteiro(valor, l.referencia) > l.limite ? CorAceita : baixa();
+        return DesvioInteiro(valor, l.referencia) > l.limite ? Veredito::Dentro : baixa();
     case RegraChip::DesvioDentro: {
         const int d = DesvioInteiro(valor, l.referencia);
-        return d > -l.limite && d < l.limite ? CorAceita : baixa();
+        return d > -l.limite && d < l.limite ? Veredito::Dentro : baixa();
     }
     case RegraChip::AbaixoDoLimite: {
         const double d = l.desvioCortado ? DesvioInteiro(valor, l.referencia) : DesvioNumero(valor, l.referencia);
-        return d < 0 ? QString() : baixa();
+        return d < 0 ? Veredito::Dentro : baixa();
     }
     }
-    return {};
+    return Veredito::SemJuizo;
 }
 
-void semValor(const LinhaChip& l, LeituraChip& leitura) {
-    CampoChip campo;
-    if (l.ausente == AusenteChip::Traco) {
-        campo.texto = QStringLiteral("-") + l.unidade;
-    } else {
-        campo.texto = Traduz(QStringLiteral("Sem Medição"));
-        campo.semMedicao = true;
+// Fills the reading, deviation and verdict of a line with a value; false when it has none.
+bool mede(const LinhaChip& l, const QString& resposta, bool timeoutSemMedicao, QSet<int>& baixas, LinhaJulgada& j) {
+    // One unreadable line never stops the others: it shows as not measured.
+    try {
+        QString valor = ValorChip(resposta, l.chave, timeoutSemMedicao);
+        if (valor == QLatin1String("-"))
+            return false;
+        if (l.comDesvio)
+            j.desvio = DesvioPercentual(valor, l.referencia) + QStringLiteral(" %");
+        j.veredito = julga(l, valor, baixas);
+        j.leitura = (l.formato == FormatoChip::UmaDecimal ? UmaDecimal(valor) : valor) + l.unidade;
+        return true;
+    } catch (const ErroVB&) {
+        return false;
     }
-    if (l.falhaAusente) {
-        campo.cor = CorBaixa;
-        if (l.marcador > 0)
-            leitura.baixas.insert(l.marcador);
-        if (!l.campoPorcento.isEmpty())
-            leitura.campos.insert(l.campoPorcento, {QString(), CorBaixa, false});
-    }
-    leitura.campos.insert(l.campo, campo);
+}
+
+LinhaJulgada semValor(const LinhaChip& l) {
+    LinhaJulgada j;
+    j.nome = l.nome;
+    j.referencia = l.referencia;
+    j.veredito = Veredito::SemMedicao;
+    j.leitura =
+        l.ausente == AusenteChip::Traco ? QStringLiteral("-") + l.unidade : Traduz(QStringLiteral("Sem Medição"));
+    return j;
 }
 } // namespace
 
 LeituraChip LeChip(const QString& resposta, const QVector<LinhaChip>& linhas, bool timeoutSemMedicao) {
     LeituraChip leitura;
+    LeituraJulgada& julgada = leitura.julgada;
+    julgada.semResposta = SemResposta(resposta);
     for (const LinhaChip& l : linhas) {
-        CampoChip campo;
-        QString porcento;
-        // One unreadable line never stops the others: it shows as not measured.
-        try {
-            QString valor = ValorChip(resposta, l.chave, timeoutSemMedicao);
-            if (valor != QLatin1String("-")) {
-                if (!l.campoPorcento.isEmpty())
-                    porcento = DesvioPercentual(valor, l.referencia) + QStringLiteral(" %");
-                campo.cor = julga(l, valor, leitura);
-                QString texto = valor;
-                campo.texto = (l.formato == FormatoChip::UmaDecimal ? UmaDecimal(texto) : valor) + l.unidade;
-            }
-        } catch (const ErroVB&) {
-            campo = {};
-        }
-        if (campo.texto.isEmpty()) {
-            semValor(l, leitura);
-            continue;
-        }
-        if (!l.campoPorcento.isEmpty()) {
-            // The percent carries the verdict; the value itself turns only when it is out.
-            leitura.campos.insert(l.campoPorcento, {porcento, campo.cor, false});
-            if (campo.cor != CorBaixa)
-                campo.cor.clear();
-        }
-        leitura.campos.insert(l.campo, campo);
-        for (const QString& copia : l.copias)
-            leitura.campos.insert(copia, campo);
+        LinhaJulgada j;
+        j.nome = l.nome;
+        j.referencia = l.referencia;
+        if (julgada.semResposta)
+            j.veredito = Veredito::SemResposta;
+        else if (!mede(l, resposta, timeoutSemMedicao, leitura.baixas, j))
+            j = semValor(l);
+        // A judged line passes only within its reference: one without a reading never does.
+        if (l.regra != RegraChip::Nenhuma && (j.veredito == Veredito::Fora || j.veredito == Veredito::SemMedicao))
+            leitura.reprovadas.insert(l.nome);
+        julgada.linhas.append(j);
     }
     return leitura;
+}
+
+const LinhaJulgada* LinhaPorNome(const LeituraJulgada& leitura, const QString& nome) {
+    for (const LinhaJulgada& l : leitura.linhas)
+        if (l.nome == nome)
+            return &l;
+    return nullptr;
 }
 
 } // namespace tarsel

@@ -3,22 +3,31 @@
 namespace tarsel::RegrasAcorn {
 
 namespace {
-const QString V = QStringLiteral(" V");
 constexpr int Tolerancia = 10; // whole percent, either side
 
 struct Linha {
+    const char* nome;
     const char* chave;
-    const char* campo;
     const char* referencia; // empty: the line is not judged
 };
 
 const Linha Tabela[Linhas] = {
-    {"acorn ground :", "M0", ""},   {"acorn vin :", "M1", ""},           {"acorn vb :", "M2", ""},
-    {"acorn vp :", "M3", "10.000"}, {"acorn vn :", "M4", "-6.700"},      {"acorn vh :", "M5", "5.250"},
-    {"acorn vl :", "M6", ""},       {"acorn va :", "M7", "3.500"},       {"acorn vc :", "M8", "1.100"},
-    {"BIST buck4:", "M9", "1.100"}, {"BIST buck3_sw2:", "M10", "1.800"}, {"acorn die_temp :", "Temp", ""},
-    {"acorn ia :", "AMP1", ""},     {"acorn in :", "AMP2", ""},          {"acorn ip :", "AMP3", ""},
-    {"acorn ih :", "AMP4", ""},
+    {"ground", "acorn ground :", ""},
+    {"vin", "acorn vin :", ""},
+    {"vb", "acorn vb :", ""},
+    {"vp", "acorn vp :", "10.000"},
+    {"vn", "acorn vn :", "-6.700"},
+    {"vh", "acorn vh :", "5.250"},
+    {"vl", "acorn vl :", ""},
+    {"va", "acorn va :", "3.500"},
+    {"vc", "acorn vc :", "1.100"},
+    {"buck4", "BIST buck4:", "1.100"},
+    {"buck3_sw2", "BIST buck3_sw2:", "1.800"},
+    {"die_temp", "acorn die_temp :", ""},
+    {"ia", "acorn ia :", ""},
+    {"in", "acorn in :", ""},
+    {"ip", "acorn ip :", ""},
+    {"ih", "acorn ih :", ""},
 };
 
 // Line 1 (the input) has a pass icon only.
@@ -29,18 +38,19 @@ bool Julgada(int linha) {
     return linha >= 0 && linha < Linhas && Tabela[linha].referencia[0] != '\0';
 }
 
+QString Nome(int linha) {
+    return linha >= 0 && linha < Linhas ? QLatin1String(Tabela[linha].nome) : QString();
+}
+
 QVector<LinhaChip> LinhasAcorn() {
     QVector<LinhaChip> linhas;
     for (int n = 0; n < Linhas; ++n) {
-        const Linha& t = Tabela[n];
-        LinhaChip l{
-            QLatin1String(t.chave), QLatin1String(t.campo), V, FormatoChip::Valor, RegraChip::Nenhuma, {}, 0, 0, {}};
+        LinhaChip l{Nome(n), QLatin1String(Tabela[n].chave), QStringLiteral(" V")};
         if (Julgada(n)) {
             l.regra = RegraChip::DesvioDentro;
-            l.referencia = QLatin1String(t.referencia);
+            l.referencia = QLatin1String(Tabela[n].referencia);
             l.limite = Tolerancia;
-            l.marcador = n;
-            l.campoPorcento = QStringLiteral("P%1").arg(n);
+            l.comDesvio = true;
         } else if (n == IconeGeral) {
             l.unidade = QStringLiteral(" º");
             l.formato = FormatoChip::UmaDecimal;
@@ -54,21 +64,19 @@ QVector<LinhaChip> LinhasAcorn() {
 
 LeituraAcorn Le(const QString& resposta) {
     LeituraAcorn a;
-    const QVector<LinhaChip> linhas = LinhasAcorn();
     // No time-out rule on this screen: a "timeout" token is no number and reads as not measured all the same.
-    a.leitura = LeChip(resposta, linhas, false);
+    a.leitura = LeChip(resposta, LinhasAcorn(), false);
+    if (a.leitura.julgada.semResposta)
+        return a;
     bool falhou = false;
     for (int n = 0; n < IconeGeral; ++n) {
-        const LinhaChip& l = linhas.at(n);
-        CampoChip& campo = a.leitura.campos[l.campo];
-        // The percent field and the icon carry the verdict; the reading keeps its colour.
-        campo.cor.clear();
-        if (campo.semMedicao) {
+        const Veredito v = a.leitura.julgada.linhas.at(n).veredito;
+        if (v == Veredito::SemMedicao) {
             if (n != SemIconeDeFalha)
                 a.reprovados.insert(n);
             // A judged rail that could not be read has not passed.
             falhou = falhou || Julgada(n);
-        } else if (a.leitura.baixas.contains(n)) {
+        } else if (v == Veredito::Fora) {
             a.reprovados.insert(n);
             falhou = true;
         } else {
@@ -81,12 +89,10 @@ LeituraAcorn Le(const QString& resposta) {
 
 QVector<EntradaRelatorioChip> EntradasRelatorio() {
     auto julgada = [](const char* malha, int linha, const char* referencia) {
-        return EntradaRelatorioChip{QLatin1String(malha),      QStringLiteral("M%1").arg(linha), {},
-                                    QLatin1String(referencia), QStringLiteral("P%1").arg(linha), linha};
+        return EntradaRelatorioChip{QLatin1String(malha), Nome(linha), {}, QLatin1String(referencia), true, linha};
     };
     auto presente = [](const char* malha, int linha) {
-        return EntradaRelatorioChip{QLatin1String(malha), QStringLiteral("M%1").arg(linha), {}, {}, {}, -1,
-                                    QStringLiteral("3")};
+        return EntradaRelatorioChip{QLatin1String(malha), Nome(linha), {}, {}, false, -1, QStringLiteral("3")};
     };
     return {
         julgada("PP1V1_RACER", 8, "1.1 V"),

@@ -20,8 +20,11 @@ inline const QString Designador = QStringLiteral(" ACORN U5600");
 constexpr int Linhas = 16;
 constexpr int IconeGeral = 11;
 
-// The sixteen lines in order: line n fills `M<n>` (11 `Temp`, 12 to 15 `AMP1` to `AMP4`).
+// The sixteen lines in order, named as the chip names them: 0 "ground", 1 "vin", 2 "vb", 3 "vp", 4 "vn",
+// 5 "vh", 6 "vl", 7 "va", 8 "vc", 9 "buck4", 10 "buck3_sw2", 11 "die_temp", 12 to 15 "ia", "in", "ip", "ih".
 QVector<LinhaChip> LinhasAcorn();
+// The name of line n; empty outside 0 to 15.
+QString Nome(int linha);
 // Whether line n is one of the seven judged against a reference.
 bool Julgada(int linha);
 

@@ -7,24 +7,21 @@ const QString V = QStringLiteral(" V");
 const QString MA = QStringLiteral(" mA");
 constexpr int Tolerancia = 10; // whole percent, either side
 
-LinhaChip julgada(const char* chave, const char* campo, const char* porcento, const char* referencia, int icone) {
-    LinhaChip l{QLatin1String(chave),
-                QLatin1String(campo),
+LinhaChip julgada(const char* nome, const char* referencia, int icone) {
+    LinhaChip l{QLatin1String(nome),
+                QStringLiteral("chestnut ") + QLatin1String(nome) + QStringLiteral(" :"),
                 V,
                 FormatoChip::Valor,
                 RegraChip::DesvioDentro,
                 QLatin1String(referencia),
                 Tolerancia,
-                icone + 1,
-                {}};
-    l.campoPorcento = QLatin1String(porcento);
-    l.falhaAusente = true;
+                icone + 1};
+    l.comDesvio = true;
     return l;
 }
 
-LinhaChip medida(const char* chave, const char* campo, const QString& unidade) {
-    LinhaChip l{
-        QLatin1String(chave), QLatin1String(campo), unidade, FormatoChip::Valor, RegraChip::Nenhuma, {}, 0, 0, {}};
+LinhaChip medida(const char* nome, const QString& unidade) {
+    LinhaChip l{QLatin1String(nome), QStringLiteral("chestnut ") + QLatin1String(nome) + QStringLiteral(" :"), unidade};
     l.ausente = AusenteChip::Traco;
     return l;
 }
@@ -44,17 +41,17 @@ QString Designador(const QString& modelo) {
 
 QVector<LinhaChip> Linhas() {
     return {
-        julgada("chestnut vldo1 :", "iLDO_V1", "Porc1", "5.700", 2),
-        julgada("chestnut vldo2 :", "iLDO_V2", "Porc2", "5.700", 3),
-        julgada("chestnut vldo3 :", "iLDO_V3", "Porc3", "5.100", IconeTouch),
-        medida("chestnut ildo1 :", "iLDO_A1", MA),
-        medida("chestnut ildo2 :", "iLDO_A2", MA),
-        medida("chestnut ildo3 :", "iLDO_A3", MA),
-        julgada("chestnut vneg :", "VNEG_V", "Porc4", "-5.700", 1),
-        medida("chestnut ineg :", "VNEG_A", MA),
-        medida("chestnut vin :", "VIN_V", V),
-        medida("chestnut ground :", "gndV", V),
-        julgada("chestnut vboost :", "BOOST_V", "Porc5", "6.000", 0),
+        julgada("vldo1", "5.700", 2),
+        julgada("vldo2", "5.700", 3),
+        julgada("vldo3", "5.100", IconeTouch),
+        medida("ildo1", MA),
+        medida("ildo2", MA),
+        medida("ildo3", MA),
+        julgada("vneg", "-5.700", 1),
+        medida("ineg", MA),
+        medida("vin", V),
+        medida("ground", V),
+        julgada("vboost", "6.000", 0),
     };
 }
 
@@ -62,38 +59,33 @@ LeituraChestnut Le(const QString& resposta) {
     LeituraChestnut c;
     const QVector<LinhaChip> linhas = Linhas();
     c.leitura = LeChip(resposta, linhas);
-    for (const LinhaChip& l : linhas) {
+    if (c.leitura.julgada.semResposta)
+        return c;
+    for (int i = 0; i < linhas.size(); ++i) {
+        const LinhaChip& l = linhas.at(i);
         if (l.regra != RegraChip::DesvioDentro)
             continue;
-        // The percent field and the icon carry the verdict; the reading keeps its colour.
-        c.leitura.campos[l.campo].cor.clear();
         const int icone = l.marcador - 1;
-        const bool falhou = c.leitura.baixas.contains(l.marcador);
-        (falhou ? c.reprovados : c.aprovados).insert(icone);
-        if (icone == IconeTouch && falhou && !c.leitura.campos.value(l.campo).semMedicao)
+        (c.leitura.reprovadas.contains(l.nome) ? c.reprovados : c.aprovados).insert(icone);
+        // Only a touch supply measured out says the touch controller may be off; a missing one says nothing.
+        if (icone == IconeTouch && c.leitura.julgada.linhas.at(i).veredito == Veredito::Fora)
             c.touchForaDaFaixa = true;
     }
     return c;
 }
 
 QVector<EntradaRelatorioChip> EntradasRelatorio() {
-    const QString semValor = QStringLiteral("-");
     return {
-        {QStringLiteral("PP6V0_DISPLAY_BOOST"),
-         QStringLiteral("BOOST_V"),
-         {},
-         QStringLiteral("6.0 V"),
-         QStringLiteral("Porc5"),
-         0},
-        {QStringLiteral("PN -5V7_DISPLAY_MESON_AVDDN"), QStringLiteral("VNEG_V"), QStringLiteral("VNEG_A"),
-         QStringLiteral("-5.7 V"), QStringLiteral("Porc4"), 1},
-        {QStringLiteral("PP5V7_MESON_AVDDH"), QStringLiteral("iLDO_V1"), QStringLiteral("iLDO_A1"),
-         QStringLiteral("5.7 V"), QStringLiteral("Porc1"), 2},
-        {QStringLiteral("PP5V7_LCM_AVDDH"), QStringLiteral("iLDO_V2"), QStringLiteral("iLDO_A2"),
-         QStringLiteral("5.7 V"), QStringLiteral("Porc2"), 3},
-        {QStringLiteral("PP5V1_TOUCH_VDDH"), QStringLiteral("iLDO_V3"), QStringLiteral("iLDO_A3"),
-         QStringLiteral("5.1 V"), QStringLiteral("Porc3"), 4},
-        {QStringLiteral("PP_VDD_MAIN"), QStringLiteral("VIN_V"), {}, semValor, {}, -1, QStringLiteral("1")},
+        {QStringLiteral("PP6V0_DISPLAY_BOOST"), QStringLiteral("vboost"), {}, QStringLiteral("6.0 V"), true, 0},
+        {QStringLiteral("PN -5V7_DISPLAY_MESON_AVDDN"), QStringLiteral("vneg"), QStringLiteral("ineg"),
+         QStringLiteral("-5.7 V"), true, 1},
+        {QStringLiteral("PP5V7_MESON_AVDDH"), QStringLiteral("vldo1"), QStringLiteral("ildo1"), QStringLiteral("5.7 V"),
+         true, 2},
+        {QStringLiteral("PP5V7_LCM_AVDDH"), QStringLiteral("vldo2"), QStringLiteral("ildo2"), QStringLiteral("5.7 V"),
+         true, 3},
+        {QStringLiteral("PP5V1_TOUCH_VDDH"), QStringLiteral("vldo3"), QStringLiteral("ildo3"), QStringLiteral("5.1 V"),
+         true, 4},
+        {QStringLiteral("PP_VDD_MAIN"), QStringLiteral("vin"), {}, QStringLiteral("-"), false, -1, QStringLiteral("1")},
     };
 }
 

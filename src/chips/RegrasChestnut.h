@@ -24,7 +24,9 @@ constexpr int IconeTouch = 4;
 
 // The chip's designator on the board; empty for a model the screen does not know.
 QString Designador(const QString& modelo);
-// The eleven lines in the answer's order. A judged line's marker is its icon + 1.
+// The eleven lines in the answer's order, named as the chip names them after "chestnut ": "vldo1" to
+// "vldo3", "ildo1" to "ildo3", "vneg", "ineg", "vin", "ground", "vboost". A judged line's marker is its
+// icon + 1.
 QVector<LinhaChip> Linhas();
 
 struct LeituraChestnut {

@@ -21,7 +21,8 @@ constexpr int BaixaBateria = 3;
 bool TemSegundaEntrada(const QString& modelo);
 // The chip's designator on the board; empty for a model the screen does not know.
 QString Designador(const QString& modelo);
-// The lines read for the model, in order.
+// The lines read for the model, in order: "vbus", "ibus", "vbat", "ibat", "vdd", "die_temp", and on the
+// models with a second input "vbus1", "vbus2", "vldo", "vntc".
 QVector<LinhaChip> Linhas(const QString& modelo);
 // The whole reading of one answer for the model.
 LeituraChip Le(const QString& modelo, const QString& resposta);

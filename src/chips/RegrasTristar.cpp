@@ -1,10 +1,10 @@
 #include "chips/RegrasTristar.h"
 
+#include "base/Familias.h"
+
 namespace tarsel::RegrasTristar {
 
 namespace {
-const QString CorForaTristar = QStringLiteral("&H0080FFFF");
-
 bool comeca(const QString& modelo, const char* inicio) {
     return modelo.left(4) == QLatin1String(inicio);
 }
@@ -15,9 +15,8 @@ QString limiteCorrente(const QString& modelo) {
 }
 } // namespace
 
-QString Titulo(const QString& legendaBotaoChip) {
-    const bool hydra = legendaBotaoChip.contains(QLatin1String("HYDRA"), Qt::CaseSensitive);
-    return (hydra ? QStringLiteral("Hydra") : QStringLiteral("Tristar")) + QStringLiteral(" - Voltrace Tarsel");
+QString Titulo(const QString& familia) {
+    return ChipUsb(familia) + QStringLiteral(" - Voltrace Tarsel");
 }
 
 QString Designador(const QString& modelo) {
@@ -45,89 +44,57 @@ QVector<LinhaChip> LinhasDoModelo(const QString& modelo) {
     const QString V = QStringLiteral(" V");
     const QString MA = QStringLiteral(" mA");
     const QString limite = limiteCorrente(modelo);
-    const bool cortado = limite == QLatin1String("1.700");
 
-    LinhaChip ldo{seis ? QStringLiteral("BIST ldo3:") : QStringLiteral("BIST ldo7:"),
-                  QStringLiteral("Malha1_V"),
+    LinhaChip ldo{QStringLiteral("ldo"),
+                  seis ? QStringLiteral("BIST ldo3:") : QStringLiteral("BIST ldo7:"),
                   V,
                   FormatoChip::Valor,
                   RegraChip::DesvioDentro,
                   QStringLiteral("3.000"),
                   10,
-                  1,
-                  {}};
-    ldo.campoPorcento = QStringLiteral("Porc1");
-    ldo.falhaAusente = true;
+                  1};
+    ldo.comDesvio = true;
 
-    LinhaChip ildo{seis ? QStringLiteral("BIST ildo3:") : QStringLiteral("BIST ildo7:"),
-                   QStringLiteral("Malha1_A"),
+    LinhaChip ildo{QStringLiteral("ildo"),
+                   seis ? QStringLiteral("BIST ildo3:") : QStringLiteral("BIST ildo7:"),
                    MA,
                    FormatoChip::Valor,
                    RegraChip::AbaixoDoLimite,
                    limite,
                    0,
-                   1,
-                   {}};
-    ildo.desvioCortado = cortado;
+                   1};
+    ildo.desvioCortado = limite == QLatin1String("1.700");
     ildo.ausente = AusenteChip::Traco;
-    ildo.falhaAusente = true;
 
-    LinhaChip buck{QStringLiteral("BIST buck3:"),
-                   QStringLiteral("Malha2_V"),
-                   V,
-                   FormatoChip::Valor,
-                   RegraChip::DesvioDentro,
-                   QStringLiteral("1.800"),
-                   10,
-                   2,
-                   {}};
-    buck.campoPorcento = QStringLiteral("Porc2");
-    buck.falhaAusente = true;
+    LinhaChip buck{QStringLiteral("buck3"), QStringLiteral("BIST buck3:"), V,  FormatoChip::Valor,
+                   RegraChip::DesvioDentro, QStringLiteral("1.800"),       10, 2};
+    buck.comDesvio = true;
 
-    LinhaChip ibuck{QStringLiteral("ibuck3:"),
-                    QStringLiteral("Malha2_A"),
-                    MA,
-                    FormatoChip::Valor,
-                    RegraChip::Nenhuma,
-                    {},
-                    0,
-                    0,
-                    {}};
-    ibuck.ausente = AusenteChip::Traco;
-    LinhaChip acc{QStringLiteral("BIST ldo6:"),
-                  QStringLiteral("Malha3_V"),
-                  V,
-                  FormatoChip::Valor,
-                  RegraChip::Nenhuma,
-                  {},
-                  0,
-                  0,
-                  {}};
-    acc.ausente = AusenteChip::Traco;
-    LinhaChip iacc{QStringLiteral("BIST ildo6:"),
-                   QStringLiteral("Malha3_A"),
-                   MA,
-                   FormatoChip::Valor,
-                   RegraChip::Nenhuma,
-                   {},
-                   0,
-                   0,
-                   {}};
-    iacc.ausente = AusenteChip::Traco;
-    return {ldo, ildo, buck, ibuck, acc, iacc};
+    // Shown only: the memory buck's current and the accessory rail.
+    QVector<LinhaChip> linhas{ldo,
+                              ildo,
+                              buck,
+                              {QStringLiteral("ibuck3"), QStringLiteral("ibuck3:"), MA},
+                              {QStringLiteral("ldo6"), QStringLiteral("BIST ldo6:"), V},
+                              {QStringLiteral("ildo6"), QStringLiteral("BIST ildo6:"), MA}};
+    for (int i = 3; i < linhas.size(); ++i)
+        linhas[i].ausente = AusenteChip::Traco;
+    return linhas;
 }
 
 LeituraTristar Le(const QString& modelo, const QString& resposta) {
     LeituraTristar t;
-    t.leitura = LeChip(resposta, LinhasDoModelo(modelo));
-    for (int r = 1; r <= 2; ++r) {
-        const QString porc = QStringLiteral("Porc%1").arg(r);
-        if (t.leitura.baixas.contains(r)) {
-            // A failed current fails its row: the percent turns with it.
-            CampoChip& p = t.leitura.campos[porc];
-            p.cor = CorForaTristar;
-        } else {
-            t.aprovadas.insert(r);
+    const QVector<LinhaChip> linhas = LinhasDoModelo(modelo);
+    t.leitura = LeChip(resposta, linhas);
+    if (t.leitura.julgada.semResposta)
+        return t;
+    // A row passes when none of its judged lines failed.
+    for (int r = 1; r <= Julgadas; ++r)
+        t.aprovadas.insert(r);
+    for (const LinhaChip& l : linhas) {
+        if (l.marcador > 0 && t.leitura.reprovadas.contains(l.nome)) {
+            t.aprovadas.remove(l.marcador);
+            t.reprovadas.insert(l.marcador);
         }
     }
     return t;

@@ -2,10 +2,12 @@
 
 #include "base/Globais.h"
 #include "base/Traducao.h"
+#include "chips/AvisaSemResposta.h"
 #include "chips/DesenhoChip.h"
 #include "chips/RegrasTigris.h"
 #include "link/Resposta.h"
 #include "tela/Conversoes.h"
+#include "tela/PaletaVeredito.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -22,14 +24,6 @@ namespace {
 constexpr int LarguraComLog = 16365;
 constexpr int LarguraSemLog = 10125;
 constexpr int Altura = 6840;
-
-void pinta(QLabel* l, const QString& corBGR) {
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::Window, CorBGR(corBGR));
-    pal.setColor(QPalette::WindowText, Qt::black);
-    l->setPalette(pal);
-    l->setAutoFillBackground(true);
-}
 
 QLabel* rotulo(const QString& texto, QWidget* pai, bool negrito = false) {
     auto* l = new QLabel(texto, pai);
@@ -82,15 +76,21 @@ void Tigris::montaTela() {
         leituras);
     topo->addWidget(m_desenho, 0);
 
-    auto campoValor = [&](const QString& nome, const QString& inicial, QWidget* pai) {
+    // A value field and the line of the reading it shows (or repeats, for a copy).
+    auto campoValor = [&](const QString& nome, const QString& inicial, QWidget* pai, const char* linha,
+                          bool copia = false) {
         auto* l = new QLabel(inicial, pai);
         l->setObjectName(nome);
         l->setAlignment(Qt::AlignCenter);
         l->setFrameShape(QFrame::Panel);
         l->setFrameShadow(QFrame::Sunken);
         l->setMinimumWidth(110);
-        pinta(l, Cores::Branco);
+        LimpaFundo(l);
         m_campos.insert(nome, l);
+        if (copia)
+            m_linhas.copia(QLatin1String(linha), l);
+        else
+            m_linhas.liga(QLatin1String(linha), l);
         return l;
     };
     auto marcador = [&](int n, QWidget* pai) {
@@ -111,22 +111,22 @@ void Tigris::montaTela() {
     int r = 0;
     g->addWidget(m_lbVBus1, r, 0);
     g->addWidget(rotulo(QStringLiteral("PP5V0_USB"), leituras), r, 1);
-    g->addWidget(campoValor(QStringLiteral("VBus_V"), QStringLiteral("0 V"), leituras), r, 2);
-    g->addWidget(campoValor(QStringLiteral("VBus_A"), QStringLiteral("0 mA"), leituras), r, 3);
+    g->addWidget(campoValor(QStringLiteral("VBus_V"), QStringLiteral("0 V"), leituras, "vbus"), r, 2);
+    g->addWidget(campoValor(QStringLiteral("VBus_A"), QStringLiteral("0 mA"), leituras, "ibus"), r, 3);
     g->addWidget(marcador(RegrasTigris::BaixaVBus, leituras), r, 4);
     ++r;
     g->addWidget(rotulo(QStringLiteral("BATT"), leituras, true), r, 0);
     g->addWidget(rotulo(QStringLiteral("PP_BATT_VCC"), leituras), r, 1);
-    g->addWidget(campoValor(QStringLiteral("VBat_V"), QStringLiteral("0 V"), leituras), r, 2);
-    g->addWidget(campoValor(QStringLiteral("VBat_A"), QStringLiteral("0 mA"), leituras), r, 3);
+    g->addWidget(campoValor(QStringLiteral("VBat_V"), QStringLiteral("0 V"), leituras, "vbat"), r, 2);
+    g->addWidget(campoValor(QStringLiteral("VBat_A"), QStringLiteral("0 mA"), leituras, "ibat"), r, 3);
     g->addWidget(marcador(RegrasTigris::BaixaBateria, leituras), r, 4);
     ++r;
     g->addWidget(rotulo(QStringLiteral("VDD"), leituras, true), r, 0);
     g->addWidget(rotulo(QStringLiteral("PP_VDD_MAIN"), leituras), r, 1);
-    g->addWidget(campoValor(QStringLiteral("VDD_V"), QStringLiteral("0 V"), leituras), r, 2);
+    g->addWidget(campoValor(QStringLiteral("VDD_V"), QStringLiteral("0 V"), leituras, "vdd"), r, 2);
     ++r;
     g->addWidget(rotulo(QStringLiteral("TEMP"), leituras, true), r, 0);
-    g->addWidget(campoValor(QStringLiteral("Temp"), QStringLiteral("0 º"), leituras), r, 2);
+    g->addWidget(campoValor(QStringLiteral("Temp"), QStringLiteral("0 º"), leituras, "die_temp"), r, 2);
     ++r;
     g->setRowStretch(r, 1);
     g->setColumnStretch(5, 1);
@@ -142,19 +142,19 @@ void Tigris::montaTela() {
     gx->setHorizontalSpacing(8);
     gx->addWidget(rotulo(QStringLiteral("VBUS 1"), m_frameVbusX, true), 0, 0);
     gx->addWidget(rotulo(QStringLiteral("PP5V0_USB"), m_frameVbusX), 0, 1);
-    gx->addWidget(campoValor(QStringLiteral("VBus_V1"), QStringLiteral("0 V"), m_frameVbusX), 0, 2);
-    gx->addWidget(campoValor(QStringLiteral("VBus_A1"), QStringLiteral("0 mA"), m_frameVbusX), 0, 3);
+    gx->addWidget(campoValor(QStringLiteral("VBus_V1"), QStringLiteral("0 V"), m_frameVbusX, "vbus1"), 0, 2);
+    gx->addWidget(campoValor(QStringLiteral("VBus_A1"), QStringLiteral("0 mA"), m_frameVbusX, "ibus", true), 0, 3);
     gx->addWidget(marcador(RegrasTigris::BaixaVBus1, m_frameVbusX), 0, 4);
     m_lbVBus2 = rotulo(QStringLiteral("VBUS 2"), m_frameVbusX, true);
     m_lbVBus2->setObjectName(QStringLiteral("lb_VBus2"));
     gx->addWidget(m_lbVBus2, 1, 0);
     gx->addWidget(rotulo(QStringLiteral("PP_VBUS2_IKTARA"), m_frameVbusX), 1, 1);
-    gx->addWidget(campoValor(QStringLiteral("VBus_V2"), QStringLiteral("0 V"), m_frameVbusX), 1, 2);
-    gx->addWidget(campoValor(QStringLiteral("VBus_A2"), QStringLiteral("0 mA"), m_frameVbusX), 1, 3);
+    gx->addWidget(campoValor(QStringLiteral("VBus_V2"), QStringLiteral("0 V"), m_frameVbusX, "vbus2"), 1, 2);
+    gx->addWidget(campoValor(QStringLiteral("VBus_A2"), QStringLiteral("0 mA"), m_frameVbusX, "ibus", true), 1, 3);
     gx->addWidget(rotulo(QStringLiteral("VLDO"), m_frameVbusX, true), 2, 0);
-    gx->addWidget(campoValor(QStringLiteral("lbVldo"), QStringLiteral("0 V"), m_frameVbusX), 2, 2);
+    gx->addWidget(campoValor(QStringLiteral("lbVldo"), QStringLiteral("0 V"), m_frameVbusX, "vldo"), 2, 2);
     gx->addWidget(rotulo(QStringLiteral("VNTC"), m_frameVbusX, true), 2, 3, Qt::AlignRight);
-    gx->addWidget(campoValor(QStringLiteral("lbvntc"), QStringLiteral("0 V"), m_frameVbusX), 2, 4);
+    gx->addWidget(campoValor(QStringLiteral("lbvntc"), QStringLiteral("0 V"), m_frameVbusX, "vntc"), 2, 4);
     gx->setColumnStretch(5, 1);
     v->addWidget(m_frameVbusX);
     v->addStretch(1);
@@ -225,7 +225,7 @@ void Tigris::PrePesquisa() {
 
 void Tigris::limpa() {
     for (const char* nome : {"VBat_V", "VBus_V", "VBus_V1", "VBus_V2", "VDD_V"})
-        pinta(m_campos.value(QLatin1String(nome)), Cores::Branco);
+        LimpaFundo(m_campos.value(QLatin1String(nome)));
     for (const char* nome :
          {"VBus_A", "VBus_V", "VBus_V1", "VBus_V2", "VBat_A", "VBat_V", "VDD_V", "Temp", "VBus_A1", "VBus_A2"})
         m_campos.value(QLatin1String(nome))->clear();
@@ -255,13 +255,22 @@ void Tigris::CarregaDados() {
     if (!designador.isEmpty())
         lbUC()->setText(designador);
     const LeituraChip leitura = RegrasTigris::Le(modelo, m_txtDados->toPlainText());
-    for (auto it = leitura.campos.cbegin(); it != leitura.campos.cend(); ++it) {
-        QLabel* l = m_campos.value(it.key());
-        if (!l)
+    if (leitura.julgada.semResposta) {
+        AvisaSemResposta(this);
+        terminaEspera();
+        return;
+    }
+    for (const LinhaJulgada& l : leitura.julgada.linhas) {
+        QLabel* campo = m_linhas.leitura(l.nome);
+        campo->setText(l.leitura);
+        PintaVeredito(campo, l.veredito, TonsVeredito::Chip);
+        // A line without a reading leaves its copies as they are.
+        if (!TemLeitura(l.veredito))
             continue;
-        l->setText(it.value().texto);
-        if (!it.value().cor.isEmpty())
-            pinta(l, it.value().cor);
+        for (QLabel* copia : m_linhas.copias(l.nome)) {
+            copia->setText(l.leitura);
+            PintaVeredito(copia, l.veredito, TonsVeredito::Chip);
+        }
     }
     for (int m : leitura.baixas)
         if (QLabel* b = m_baixas.value(m))

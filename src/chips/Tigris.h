@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chips/LeituraChip.h"
+#include "chips/CamposChip.h"
 #include "tela/TelaComando.h"
 
 #include <QMap>
@@ -20,7 +20,7 @@ struct Resposta;
 class Tigris : public TelaComando {
     Q_OBJECT
 public:
-    static constexpr int Codigo = 9;
+    static constexpr int Codigo = CodigosTela::Tigris;
 
     explicit Tigris(ContextoTela& contexto);
 
@@ -58,6 +58,7 @@ private:
     void mostraComparador();
 
     QMap<QString, QLabel*> m_campos;
+    CamposChip m_linhas;
     QMap<int, QLabel*> m_baixas;
     DesenhoChip* m_desenho = nullptr;
     QLabel* m_lbVBus1 = nullptr;

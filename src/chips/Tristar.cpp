@@ -1,14 +1,14 @@
 #include "chips/Tristar.h"
 
-#include "base/Familias.h"
 #include "base/Globais.h"
 #include "base/Traducao.h"
+#include "chips/AvisaSemResposta.h"
 #include "chips/DesenhoChip.h"
 #include "chips/RegrasTristar.h"
 #include "link/Resposta.h"
-#include "tela/ContextoTela.h"
 #include "tela/Conversoes.h"
 #include "tela/MarcaResultado.h"
+#include "tela/PaletaVeredito.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -26,13 +26,8 @@ constexpr int Altura = 6360;
 const QString StatusNormal = QStringLiteral("&H0000C000");
 const QString StatusFalha = QStringLiteral("&H00000000");
 
-void pinta(QLabel* l, const QString& corBGR) {
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::Window, CorBGR(corBGR));
-    pal.setColor(QPalette::WindowText, Qt::black);
-    l->setPalette(pal);
-    l->setAutoFillBackground(true);
-}
+// The lines of rows 1 to 3: voltage, then current.
+const char* const LinhasDaMalha[RegrasTristar::Linhas][2] = {{"ldo", "ildo"}, {"buck3", "ibuck3"}, {"ldo6", "ildo6"}};
 
 void pintaTexto(QLabel* l, const QString& corBGR) {
     QPalette pal = l->palette();
@@ -43,21 +38,11 @@ void pintaTexto(QLabel* l, const QString& corBGR) {
 
 Tristar::Tristar(ContextoTela& contexto)
     : TelaComando(contexto, NomeTela::Tristar, Codigo) {
-    setWindowTitle(tituloInicial());
+    setWindowTitle(RegrasTristar::Titulo(familia()));
     montaTela();
     aplicaTextos();
     limpa();
     QTimer::singleShot(0, this, [this] { executaLeitura(); });
-}
-
-QString Tristar::tituloInicial() const {
-    // Opened from the IC screen, the chip name follows that screen's button; opened any other way, the
-    // family decides.
-    if (const QWidget* ic = contexto().tela(NomeTela::IC)) {
-        if (const auto* botao = ic->findChild<const QPushButton*>(QStringLiteral("btTristar")))
-            return RegrasTristar::Titulo(botao->text());
-    }
-    return ChipUsb(familia()) + QStringLiteral(" - Voltrace Tarsel");
 }
 
 QLabel* Tristar::lbUC() const {
@@ -107,9 +92,16 @@ void Tristar::montaTela() {
         f.setBold(true);
         nome->setFont(f);
         g->addWidget(nome, linha, 0, 1, 5, Qt::AlignLeft);
-        g->addWidget(rotulo(QStringLiteral("Malha%1_V").arg(r), 90, true), linha + 1, 0);
-        g->addWidget(rotulo(QStringLiteral("Malha%1_A").arg(r), 90, true), linha + 1, 1);
-        g->addWidget(rotulo(QStringLiteral("Porc%1").arg(r), 70, true), linha + 1, 2);
+        QLabel* tensao = rotulo(QStringLiteral("Malha%1_V").arg(r), 90, true);
+        QLabel* corrente = rotulo(QStringLiteral("Malha%1_A").arg(r), 90, true);
+        QLabel* porcento = rotulo(QStringLiteral("Porc%1").arg(r), 70, true);
+        g->addWidget(tensao, linha + 1, 0);
+        g->addWidget(corrente, linha + 1, 1);
+        g->addWidget(porcento, linha + 1, 2);
+        // The accessory rail's deviation field says "ACC" instead.
+        m_linhas.liga(QLatin1String(LinhasDaMalha[r - 1][0]), tensao,
+                      r <= RegrasTristar::Julgadas ? porcento : nullptr);
+        m_linhas.liga(QLatin1String(LinhasDaMalha[r - 1][1]), corrente);
         if (r < RegrasTristar::Linhas) {
             g->addWidget(icone(m_ok, QStringLiteral("OK"), r, true), linha + 1, 3);
             g->addWidget(icone(m_no, QStringLiteral("NO"), r, false), linha + 1, 3);
@@ -175,13 +167,13 @@ void Tristar::limpa() {
     for (int r = 1; r <= RegrasTristar::Linhas; ++r) {
         QLabel* porc = campo(QStringLiteral("Porc%1").arg(r));
         porc->setText(QStringLiteral("0 %"));
-        pinta(porc, Cores::Branco);
+        LimpaFundo(porc);
         for (const QString& nome :
              {QStringLiteral("Malha%1_V"), QStringLiteral("Malha%1_A"), QStringLiteral("lbNomeMalha%1")})
             campo(nome.arg(r))->clear();
     }
     for (const char* nome : {"Malha1_V", "Malha1_A", "Malha2_V", "Malha2_A", "Malha3_V", "Malha3_A"})
-        pinta(campo(QLatin1String(nome)), Cores::Branco);
+        LimpaFundo(campo(QLatin1String(nome)));
     m_lbStatus->clear();
     for (QLabel* l : std::as_const(m_ok))
         l->hide();
@@ -215,18 +207,30 @@ void Tristar::mostra(const QString& resposta) {
         campo(QStringLiteral("lbNomeMalha%1").arg(r))->setText(malhas.at(r - 1));
 
     const RegrasTristar::LeituraTristar t = RegrasTristar::Le(modelo, resposta);
-    for (auto it = t.leitura.campos.cbegin(); it != t.leitura.campos.cend(); ++it) {
-        QLabel* l = campo(it.key());
-        if (!l)
-            continue;
-        l->setText(it.value().texto);
-        if (!it.value().cor.isEmpty())
-            pinta(l, it.value().cor);
+    if (t.leitura.julgada.semResposta) {
+        AvisaSemResposta(this);
+        terminaEspera();
+        return;
+    }
+    for (int r = 1; r <= RegrasTristar::Linhas; ++r) {
+        for (const char* nome : LinhasDaMalha[r - 1]) {
+            const LinhaJulgada* l = LinhaPorNome(t.leitura.julgada, QLatin1String(nome));
+            QLabel* campo = m_linhas.leitura(l->nome);
+            campo->setText(l->leitura);
+            // A value turns only when its judged line failed; the deviation carries its row's verdict.
+            if (t.leitura.reprovadas.contains(l->nome))
+                PintaVeredito(campo, Veredito::Fora, TonsVeredito::Chip);
+            if (QLabel* porcento = m_linhas.desvio(l->nome)) {
+                porcento->setText(l->desvio);
+                PintaVeredito(porcento, t.aprovadas.contains(r) ? Veredito::Dentro : Veredito::Fora,
+                              TonsVeredito::Chip);
+            }
+        }
     }
     QLabel* porc3 = campo(QStringLiteral("Porc3"));
     porc3->setText(QStringLiteral("ACC"));
-    pinta(porc3, Cores::VerdeClaro);
-    for (int r = 1; r < RegrasTristar::Linhas; ++r) {
+    PintaVeredito(porc3, Veredito::Dentro, TonsVeredito::Chip);
+    for (int r = 1; r <= RegrasTristar::Julgadas; ++r) {
         m_ok.value(r)->setVisible(t.aprovadas.contains(r));
         m_no.value(r)->setVisible(!t.aprovadas.contains(r));
     }
@@ -240,7 +244,7 @@ void Tristar::mostra(const QString& resposta) {
 }
 
 void Tristar::aoMudarModelo(const QString& familia) {
-    setWindowTitle(ChipUsb(familia) + QStringLiteral(" - Voltrace Tarsel"));
+    setWindowTitle(RegrasTristar::Titulo(familia));
 }
 
 void Tristar::aoIniciarEspera() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chips/CamposChip.h"
 #include "tela/TelaComando.h"
 
 #include <QMap>
@@ -18,7 +19,7 @@ struct Resposta;
 class Tristar : public TelaComando {
     Q_OBJECT
 public:
-    static constexpr int Codigo = 10;
+    static constexpr int Codigo = CodigosTela::Tristar;
 
     explicit Tristar(ContextoTela& contexto);
 
@@ -45,7 +46,6 @@ protected:
     void posiciona(QWidget* janela, const QSize& area) override;
 
 private:
-    QString tituloInicial() const;
     void montaTela();
     void aplicaTextos();
     void executaLeitura();
@@ -53,6 +53,7 @@ private:
     void mostra(const QString& resposta);
 
     QMap<QString, QLabel*> m_campos;
+    CamposChip m_linhas;
     QMap<int, QLabel*> m_ok;
     QMap<int, QLabel*> m_no;
     DesenhoChip* m_desenho = nullptr;

@@ -593,8 +593,10 @@ void Master::ExecutaComandoConsole() {
         dialogos().mensagem(Dialogos::Icone::Informacao, Traduz(QStringLiteral("Teste de Funcionamento de Botões")),
                             Traduz(QStringLiteral("Resultado do teste estão sendo exibidos na tela do dispositio")) +
                                 QStringLiteral("\r\n") + Traduz(QStringLiteral("Clique em OK para finalizar")));
-        enlace().defineComando(RegrasConsole::FimTesteBotoes);
-        enlace().EnviaComando();
+        // Whatever is still under way goes on with the stop command in its place.
+        Pedido fim = enlace().pedidoEmCurso();
+        fim.comando = RegrasConsole::FimTesteBotoes;
+        enlace().EnviaComando(fim);
     }
     CarregaDadosSalvos();
 }
@@ -831,11 +833,7 @@ void Master::limpaConsole() {
 
 void Master::enviaDireto(const QString& c) {
     // No window takes this answer: the phone restarts or goes off.
-    auto& g = globais();
-    g.TelaAtiva = QStringLiteral("0");
-    g.EspelhoAtivo = false;
-    enlace().defineComando(c);
-    enlace().EnviaComando();
+    enlace().EnviaComando({c, CodigosTela::Nenhuma});
 }
 
 void Master::reiniciaOuDesliga(bool desliga) {

@@ -32,7 +32,7 @@ namespace tarsel {
 class Master : public TelaComando, public AlvoCores {
     Q_OBJECT
 public:
-    static constexpr int Codigo = 1;
+    static constexpr int Codigo = CodigosTela::Master;
 
     explicit Master(ContextoTela& contexto);
     ~Master() override;

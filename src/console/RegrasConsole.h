@@ -8,10 +8,6 @@ namespace tarsel {
 // commands get the live copy, where a new answer goes, the history panel's geometry.
 namespace RegrasConsole {
 
-// The active-screen code of the console, and of its help window.
-constexpr int CodigoConsole = 1;
-constexpr int CodigoHelp = 7;
-
 // The memory test and the shell's help list stream for long: their answers show while they arrive.
 // Compared in capitals, so any letter case counts.
 bool ComEspelho(const QString& comando);

@@ -16,7 +16,7 @@ namespace tarsel {
 class fmHelp : public TelaComando {
     Q_OBJECT
 public:
-    static constexpr int Codigo = 7;
+    static constexpr int Codigo = CodigosTela::fmHelp;
 
     explicit fmHelp(ContextoTela& contexto);
 

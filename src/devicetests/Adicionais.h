@@ -18,7 +18,7 @@ struct Resposta;
 class Adicionais : public TelaComando {
     Q_OBJECT
 public:
-    static constexpr int Codigo = 17;
+    static constexpr int Codigo = CodigosTela::Adicionais;
 
     explicit Adicionais(ContextoTela& contexto);
 

@@ -147,7 +147,7 @@ void Bateria::leMedidor() {
     if (!ocioso())
         return;
     m_timerLer.stop();
-    enviaComCodigo(CodigoMedidor, BateriaParse::ComandoMedidor);
+    envia(Pedido{BateriaParse::ComandoMedidor, CodigoMedidor, FimResposta::Prompt});
 }
 
 void Bateria::recebe(const Resposta& r) {

@@ -20,8 +20,8 @@ struct Resposta;
 class Bateria : public TelaComando {
     Q_OBJECT
 public:
-    static constexpr int Codigo = 14;        // the identity answer
-    static constexpr int CodigoMedidor = 19; // the gauge answer
+    static constexpr int Codigo = CodigosTela::Bateria;               // the identity answer
+    static constexpr int CodigoMedidor = CodigosTela::MedidorBateria; // the gauge answer
     static constexpr int EsperaMedidorMs = 1500;
 
     explicit Bateria(ContextoTela& contexto);

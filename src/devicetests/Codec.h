@@ -19,7 +19,7 @@ struct Resposta;
 class Codec : public TelaComando {
     Q_OBJECT
 public:
-    static constexpr int Codigo = 20;
+    static constexpr int Codigo = CodigosTela::Codec;
 
     explicit Codec(ContextoTela& contexto);
 

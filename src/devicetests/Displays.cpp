@@ -224,7 +224,7 @@ void Displays::clicaCor(const QString& botao) {
         return;
     }
     // Sent for no screen: the phone draws the field, and the note above stays in the box.
-    contexto().envia(0, c.comando);
+    contexto().envia({c.comando, CodigosTela::Nenhuma});
 }
 
 void Displays::recebe(const Resposta& r) {

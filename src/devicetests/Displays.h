@@ -20,7 +20,7 @@ struct Resposta;
 class Displays : public TelaComando {
     Q_OBJECT
 public:
-    static constexpr int Codigo = 3;
+    static constexpr int Codigo = CodigosTela::Displays;
 
     explicit Displays(ContextoTela& contexto);
 

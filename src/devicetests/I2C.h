@@ -24,7 +24,7 @@ struct Resposta;
 class I2C : public TelaComando {
     Q_OBJECT
 public:
-    static constexpr int Codigo = 6;
+    static constexpr int Codigo = CodigosTela::I2C;
 
     explicit I2C(ContextoTela& contexto);
 
@@ -114,7 +114,7 @@ private:
     QTimer m_timer1;
     QTimer m_timerAuto;
     QTimer m_timerAguarde;
-    QString m_falhas;     // the failures box's text as written (CR LF line ends)
+    QString m_falhas; // the failures box's text as written (CR LF line ends)
     int m_barramento = 0;
     int m_passo = 0;
     int m_espera = 0;

@@ -18,7 +18,7 @@ struct Resposta;
 class IC : public TelaComando {
     Q_OBJECT
 public:
-    static constexpr int Codigo = 5;
+    static constexpr int Codigo = CodigosTela::IC;
 
     explicit IC(ContextoTela& contexto);
 

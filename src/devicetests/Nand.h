@@ -20,7 +20,7 @@ struct Resposta;
 class Nand : public TelaComando {
     Q_OBJECT
 public:
-    static constexpr int Codigo = 4;
+    static constexpr int Codigo = CodigosTela::Nand;
 
     explicit Nand(ContextoTela& contexto);
 

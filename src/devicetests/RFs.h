@@ -22,7 +22,7 @@ struct Resposta;
 class RFs : public TelaComando {
     Q_OBJECT
 public:
-    static constexpr int Codigo = 2;
+    static constexpr int Codigo = CodigosTela::RFs;
 
     explicit RFs(ContextoTela& contexto);
 

@@ -162,8 +162,7 @@ bool Conexao::abrePorta(int porta) {
 void Conexao::iniciaVerificacao() {
     // Each connection gets the whole check: a count left over from an earlier one would cut it short.
     m_contador = 0;
-    m_enlace.defineComando(ConsultaModelo);
-    if (!m_enlace.EnviaComando()) {
+    if (!m_enlace.EnviaComando({ConsultaModelo, CodigosTela::Nenhuma})) {
         // Already reported by the send; without a query under way the check could never end.
         m_enlace.fecha();
         m_enlace.defineEstado(EstadoEnlace::Desconectado);

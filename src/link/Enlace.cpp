@@ -12,7 +12,6 @@ namespace tarsel {
 namespace {
 const QString Prompt = QStringLiteral(":-)");
 const QString CrLf = QStringLiteral("\r\n");
-constexpr int CodigoBateria = 19;   // the battery timer reading waits for the prompt
 constexpr int LimiteContador = 255; // the poll counter is 8 bits wide
 } // namespace
 
@@ -106,9 +105,12 @@ void Enlace::AdicionaDadosConsole(const QString& texto) {
 
 void Enlace::mudouConsole(const QString& acrescimo, bool substituido) {
     emit consoleMudou(acrescimo, substituido);
-    if (globais().EspelhoAtivo)
-        m_roteador.espelha({codigoAtivo(), m_console.comando(), m_console.texto(), m_console.R()}, acrescimo,
-                           substituido);
+    if (m_pedido.EspelhoAtivo)
+        m_roteador.espelha(resposta(), acrescimo, substituido);
+}
+
+Resposta Enlace::resposta() const {
+    return {m_pedido.TelaAtiva, m_console.comando(), m_console.texto(), m_console.R()};
 }
 
 void Enlace::defineModeloBox(const QString& modelo) {
@@ -126,7 +128,15 @@ void Enlace::defineModeloBox(const QString& modelo) {
     m_timer2.setInterval(intervalo);
 }
 
-bool Enlace::EnviaComando() {
+bool Enlace::envia(const Pedido& pedido) {
+    if (!ocioso())
+        return false;
+    return EnviaComando(pedido);
+}
+
+bool Enlace::EnviaComando(const Pedido& pedido) {
+    m_pedido = pedido;
+    defineComando(pedido.comando);
     if (txtComandos().isEmpty())
         return false;
     defineEstado(EstadoEnlace::Comunicando);
@@ -205,18 +215,13 @@ QString Enlace::leTrecho() {
     return trecho;
 }
 
-int Enlace::codigoAtivo() {
-    return globais().TelaAtiva.trimmed().toInt();
-}
-
 void Enlace::primeiraLeitura() {
     try {
         defineConsole(QString());
         defineConsole(CrLf);
         const QString trecho = leTrecho();
-        const int n = codigoAtivo();
-        if (m_modeloBox == QLatin1String("1") && n != CodigoBateria && txtComandos() != ConsultaModelo &&
-            trecho.contains(Prompt)) {
+        if (m_modeloBox == QLatin1String("1") && m_pedido.fim == FimResposta::Comum &&
+            txtComandos() != ConsultaModelo && trecho.contains(Prompt)) {
             m_timer1.stop();
             AdicionaDadosConsole(trecho);
             FinalizaComando();
@@ -237,12 +242,11 @@ void Enlace::primeiraLeitura() {
 void Enlace::proximaLeitura() {
     try {
         const QString trecho = leTrecho();
-        const int n = codigoAtivo();
         // At or past the limit: a BOX model changed mid-answer may have lowered it below the count.
         const bool noLimite = m_leituras >= m_limite;
         bool fim;
         bool cortada = false;
-        if (n != CodigoBateria) {
+        if (m_pedido.fim == FimResposta::Comum) {
             fim = (trecho.isEmpty() && m_leituras > 5) || noLimite;
             cortada = noLimite && !trecho.isEmpty();
         } else {
@@ -269,15 +273,15 @@ void Enlace::proximaLeitura() {
 }
 
 void Enlace::FinalizaComando() {
-    auto& g = globais();
-    defineTitulo(g.TituloPrincipal);
-    g.EspelhoAtivo = false;
+    defineTitulo(globais().TituloPrincipal);
+    // What the receiver does to the console from here on is no part of the growing answer.
+    m_pedido.EspelhoAtivo = false;
     {
-        const Resposta r{codigoAtivo(), m_console.comando(), m_console.texto(), m_console.R()};
+        const Resposta r = resposta();
         m_roteador.entrega(r);
         emit entregue(r);
     }
-    g.TelaAtiva = QStringLiteral("0");
+    m_pedido = Pedido();
     defineEstado(EstadoEnlace::Ocioso);
 }
 
@@ -309,10 +313,8 @@ void Enlace::AvisaPortaPerdida() {
 
 void Enlace::perdeEnlace() {
     fecha();
-    auto& g = globais();
     // No answer is coming: whoever asked must not receive the next connection's query.
-    g.TelaAtiva = QStringLiteral("0");
-    g.EspelhoAtivo = false;
+    m_pedido = Pedido();
     defineEstado(EstadoEnlace::Desconectado);
     emit portaPerdida();
 }

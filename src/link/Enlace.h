@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/Pedido.h"
 #include "link/Resposta.h"
 #include "link/Roteador.h"
 #include "link/TextoConsole.h"
@@ -26,8 +27,8 @@ enum class EstadoEnlace {
 inline const QString ConsultaModelo = QStringLiteral("syscfg print RMd#");
 
 // The device link: the one serial port, the link state, the command field, the console and the
-// single command in flight with its polling and end rules. Answers go to the receiver registered
-// for the active-screen code (globais().TelaAtiva).
+// single request in flight with its polling and end rule. Its answer goes to the receiver registered
+// for the request's active-screen code.
 class Enlace : public QObject {
     Q_OBJECT
 public:
@@ -74,12 +75,21 @@ public:
     int intervaloLeitura() const { return m_timer1.interval(); }
     int limiteLeituras() const { return m_limite; }
 
-    // Sends the command field (nothing when it is empty): state "3", whatever waits on the line
-    // dropped, command + CR on the line, first poll armed. A failed send is reported here (closed
-    // port: "MSG_PORTA"; otherwise the error box titled "Erro ao enviar comando Nº " + number) and the
-    // link is put back to "1" when the port is still open, "0" (with portaPerdida) when it is not.
-    // Returns true when the command went out.
-    bool EnviaComando();
+    // Sends `pedido` by the screens' contract: only when the link is idle, then as EnviaComando. False
+    // when nothing went out (the link was busy, or the send failed and has been reported).
+    bool envia(const Pedido& pedido);
+    // Sends `pedido` whatever the state (the model query of a connection, and what must reach the phone
+    // while another command runs: the end of the button test, Reset, Shutdown). The request becomes the
+    // one in flight and its command the command field; nothing goes out when that is empty. Then: state
+    // "3", whatever waits on the line dropped, command + CR on the line, first poll armed. A failed send
+    // is reported here (closed port: "MSG_PORTA"; otherwise the error box titled "Erro ao enviar comando
+    // Nº " + number) and the link is put back to "1" when the port is still open, "0" (with portaPerdida)
+    // when it is not. Returns true when the command went out.
+    bool EnviaComando(const Pedido& pedido);
+    // The request of the command under way, until its receiver has had the answer; none (code Nenhuma)
+    // before the first, after a delivery and once the link is lost. A receiver that fails leaves it
+    // until the next request.
+    const Pedido& pedidoEmCurso() const { return m_pedido; }
 
     // With `adia`, a device that goes away is reported by dispositivoSumiu instead of the lost-port box:
     // whoever watches for it gives the box (AvisaPortaPerdida) when it does not come back.
@@ -124,7 +134,7 @@ private:
     void descartaEntrada();
     bool comandoEmCurso() const { return m_timer1.isActive() || m_timer2.isActive(); }
     QString leTrecho();
-    static int codigoAtivo();
+    Resposta resposta() const;
 
     QSerialPort m_porta;
     Roteador m_roteador;
@@ -135,6 +145,7 @@ private:
     QString m_textoStatus = QStringLiteral("Desconectado");
     QString m_titulo;
     TextoConsole m_console;
+    Pedido m_pedido;
     // What the line brought since the last poll. Taken from the port as it arrives: Qt's own buffer
     // sets aside a 32 KB block for every read while anything is left unread, so a line that
     // trickles a few dozen bytes at a time would cost hundreds of times its size between polls.

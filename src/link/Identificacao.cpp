@@ -110,8 +110,7 @@ void Identificacao::iniciaReleitura(bool daConexao) {
 }
 
 bool Identificacao::pedeModelo() {
-    m_enlace.defineComando(ConsultaModelo);
-    return m_enlace.EnviaComando();
+    return m_enlace.EnviaComando({ConsultaModelo, CodigosTela::Nenhuma});
 }
 
 void Identificacao::avisaModeloDesconhecido() {

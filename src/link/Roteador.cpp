@@ -1,9 +1,21 @@
 #include "link/Roteador.h"
 
+#include "base/CodigosTela.h"
+
+#include <QDebug>
+
 namespace tarsel {
 
-void Roteador::registra(int codigo, Entrega entrega, Espelho espelho) {
+bool Roteador::registra(int codigo, Entrega entrega, Espelho espelho) {
+    if (m_receptores.contains(codigo)) {
+        // Replacing it would leave the first screen waiting for answers that go elsewhere.
+        const std::string_view nome = CodigosTela::nome(codigo);
+        qCritical("Roteador: code %d (%.*s) already has a receiver; the second one is refused", codigo,
+                  int(nome.size()), nome.data());
+        return false;
+    }
     m_receptores.insert(codigo, {std::move(entrega), std::move(espelho)});
+    return true;
 }
 
 void Roteador::remove(int codigo) {
@@ -21,8 +33,6 @@ bool Roteador::entrega(const Resposta& r) const {
 }
 
 bool Roteador::espelha(const Resposta& atual, const QString& acrescimo, bool substituido) const {
-    if (!recebeCopia(atual.codigo))
-        return false;
     const auto it = m_receptores.constFind(atual.codigo);
     if (it == m_receptores.constEnd() || !it->espelho)
         return false;

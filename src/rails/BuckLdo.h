@@ -11,7 +11,7 @@ namespace tarsel {
 class BuckLdo : public TelaGradeRail {
     Q_OBJECT
 public:
-    static constexpr int Codigo = 15;
+    static constexpr int Codigo = CodigosTela::BuckLdo;
 
     explicit BuckLdo(ContextoTela& contexto);
 

@@ -25,7 +25,7 @@ struct Resposta;
 class BuckTeste : public TelaComando {
     Q_OBJECT
 public:
-    static constexpr int Codigo = 13;
+    static constexpr int Codigo = CodigosTela::BuckTeste;
     // Indexes of the two check buttons.
     static constexpr int Leitura = 3;
     static constexpr int Teste = 4;

@@ -19,7 +19,7 @@ struct Resposta;
 class PMU : public TelaComando {
     Q_OBJECT
 public:
-    static constexpr int Codigo = 18;
+    static constexpr int Codigo = CodigosTela::PMU;
 
     // The columns of the lines: name, voltage, current, deviation, reference, net, mark.
     enum Coluna { ColSaida, ColLeituraV, ColLeituraA, ColPorc, ColRef, ColMalha, ColMarca };

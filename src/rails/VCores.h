@@ -13,7 +13,7 @@ namespace tarsel {
 class VCores : public TelaGradeRail {
     Q_OBJECT
 public:
-    static constexpr int Codigo = 16;
+    static constexpr int Codigo = CodigosTela::VCores;
 
     explicit VCores(ContextoTela& contexto);
 

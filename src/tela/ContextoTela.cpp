@@ -1,19 +1,12 @@
 #include "tela/ContextoTela.h"
 
-#include "base/Globais.h"
 #include "link/Enlace.h"
 #include "tela/Tela.h"
 
 namespace tarsel {
 
-bool ContextoTela::envia(int codigo, const QString& comando, bool espelho) {
-    Enlace& e = enlace();
-    if (!e.ocioso())
-        return false;
-    globais().TelaAtiva = QString::number(codigo);
-    globais().EspelhoAtivo = espelho;
-    e.defineComando(comando);
-    return e.EnviaComando();
+bool ContextoTela::envia(const Pedido& pedido) {
+    return enlace().envia(pedido);
 }
 
 void ContextoTela::entregaGrupo(const QString& nome, const QString& grupo) {

@@ -7,6 +7,7 @@ class QWidget;
 namespace tarsel {
 
 class Enlace;
+struct Pedido;
 
 // What a screen may use of the program around it: the model family and number, the device link (its
 // state, command field and console), sending a command, and opening another screen by name. The main
@@ -40,10 +41,9 @@ public:
     // The session log, when the program keeps one.
     virtual RegistroSessao* registroSessao() const { return nullptr; }
 
-    // Sends `comando` for the screen of `codigo` by the link's contract: only when the link is idle, with
-    // the active-screen code and the live-copy flag set, through the command field. False when nothing
+    // Sends `pedido` by the link's contract (Enlace::envia): only when the link is idle. False when nothing
     // went out (the link was not idle, or the send failed and has been reported).
-    bool envia(int codigo, const QString& comando, bool espelho = false);
+    bool envia(const Pedido& pedido);
 };
 
 } // namespace tarsel

@@ -17,27 +17,34 @@ TelaComando::TelaComando(ContextoTela& contexto, const QString& nome, int codigo
     : Tela(contexto, nome, parent)
     , m_codigo(codigo)
     , m_enlace(&contexto.enlace()) {
-    m_enlace->roteador().registra(
-        m_codigo, [this](const Resposta& r) { entrega(r); },
-        [this](const Resposta& atual, const QString& acrescimo, bool substituido) {
-            espelha(atual, acrescimo, substituido);
-        });
+    registra(m_codigo, true);
     connect(m_enlace, &Enlace::statusMudou, this, &TelaComando::mudouEstado);
 }
 
 TelaComando::~TelaComando() {
     if (!m_enlace)
         return;
-    m_enlace->roteador().remove(m_codigo);
-    for (int c : std::as_const(m_outrosCodigos))
+    for (int c : std::as_const(m_registrados))
         m_enlace->roteador().remove(c);
+}
+
+void TelaComando::registra(int codigo, bool comEspelho) {
+    Roteador::Espelho espelho;
+    if (comEspelho) {
+        espelho = [this](const Resposta& atual, const QString& acrescimo, bool substituido) {
+            espelha(atual, acrescimo, substituido);
+        };
+    }
+    if (m_enlace->roteador().registra(
+            codigo, [this](const Resposta& r) { entrega(r); }, std::move(espelho)))
+        m_registrados << codigo;
 }
 
 void TelaComando::recebeTambem(int codigo) {
     if (codigo == m_codigo || m_outrosCodigos.contains(codigo) || !m_enlace)
         return;
     m_outrosCodigos << codigo;
-    m_enlace->roteador().registra(codigo, [this](const Resposta& r) { entrega(r); });
+    registra(codigo, false);
 }
 
 Enlace& TelaComando::enlace() const {
@@ -49,21 +56,17 @@ bool TelaComando::ocioso() const {
 }
 
 bool TelaComando::envia(const QString& comando, bool espelho) {
-    return enviaPara(m_codigo, comando, espelho);
+    return envia(Pedido{comando, m_codigo, FimResposta::Comum, espelho});
 }
 
-bool TelaComando::enviaComCodigo(int codigo, const QString& comando) {
-    recebeTambem(codigo);
-    return enviaPara(codigo, comando, false);
-}
-
-bool TelaComando::enviaPara(int codigo, const QString& comando, bool espelho) {
+bool TelaComando::envia(const Pedido& pedido) {
+    recebeTambem(pedido.TelaAtiva);
     m_aguardando = true;
     centraPainelEspera();
     if (m_painel)
         m_painel->inicia();
     aoIniciarEspera();
-    if (!contexto().envia(codigo, comando, espelho)) {
+    if (!contexto().envia(pedido)) {
         terminaEspera();
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "base/Dialogos.h"
 #include "base/ErroVB.h"
+#include "link/Pedido.h"
 #include "tela/Tela.h"
 
 #include <QList>
@@ -16,8 +17,8 @@ class Enlace;
 class PainelProgresso;
 struct Resposta;
 
-// Base of every screen that sends commands. It holds the screen's active-screen code and its
-// registration with the link's router while the screen lives, sends through the link's contract, shows
+// Base of every screen that sends commands. It holds the screen's active-screen code (from CodigosTela) and
+// its registration with the link's router while the screen lives, sends through the link's contract, shows
 // and stops the busy panel, runs each delivery inside one error guard, and ends the wait when the link
 // leaves "communicating" without delivering to this screen (hang-up, failed poll, disconnect).
 //
@@ -43,12 +44,14 @@ protected:
     // The link is connected and idle: a command may be sent.
     bool ocioso() const;
 
-    // Sends `comando` with this screen's code. The wait starts first; when nothing goes out (link not
-    // idle, send failed and reported), it ends again at once. Returns whether the command went out.
+    // Sends `comando` with this screen's code (and the live copy with `espelho`). The wait starts first;
+    // when nothing goes out (link not idle, send failed and reported), it ends again at once. Returns
+    // whether the command went out.
     bool envia(const QString& comando, bool espelho = false);
-    // The same with another code this screen receives with (see `recebeTambem`): a screen whose reading
-    // takes two commands tells their answers apart by `Resposta::codigo`.
-    bool enviaComCodigo(int codigo, const QString& comando);
+    // The same for a request of its own: another end rule, or another code this screen then receives with
+    // too (see `recebeTambem`): a screen whose reading takes two commands tells their answers apart by
+    // `Resposta::codigo`.
+    bool envia(const Pedido& pedido);
     // Answers for `codigo` come to `recebe` as well, while the screen lives.
     void recebeTambem(int codigo);
     // Ends the wait: the busy panel stops and the screen's controls come back. Safe to call twice.
@@ -62,7 +65,7 @@ protected:
 
     // The answer for this screen's code.
     virtual void recebe(const Resposta& resposta) = 0;
-    // A change of the growing answer while the live copy is on (only codes 1, 4 and 17 get it).
+    // A change of the growing answer while the live copy is on (only for a request sent with it).
     virtual void espelha(const Resposta& atual, const QString& acrescimo, bool substituido);
     // The screen's own controls while waiting (disabled) and after (enabled again).
     virtual void aoIniciarEspera() {}
@@ -90,10 +93,12 @@ private:
     void entrega(const Resposta& resposta);
     void mudouEstado();
 
-    bool enviaPara(int codigo, const QString& comando, bool espelho);
+    void registra(int codigo, bool comEspelho);
 
     int m_codigo;
     QList<int> m_outrosCodigos;
+    // The codes whose receiver this screen is: a code another screen holds stays that screen's.
+    QList<int> m_registrados;
     QPointer<Enlace> m_enlace;
     bool m_aguardando = false;
     bool m_emCurso = false;
