@@ -274,7 +274,7 @@ void Enlace::proximaLeitura() {
 
 void Enlace::FinalizaComando() {
     defineTitulo(globais().TituloPrincipal);
-    // What the receiver does to the console from here on is no part of the growing answer.
+    // What the receiver does to the console from here on is not the growing answer.
     m_pedido.EspelhoAtivo = false;
     {
         const Resposta r = resposta();
