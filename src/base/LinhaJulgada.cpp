@@ -2,6 +2,10 @@
 
 namespace tarsel {
 
+bool SemResposta(const QString& resposta) {
+    return resposta.trimmed().isEmpty();
+}
+
 bool LeituraJulgada::aprovada() const {
     bool julgou = false;
     for (const LinhaJulgada& l : linhas) {
