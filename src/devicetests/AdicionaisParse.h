@@ -30,7 +30,7 @@ bool CopiaAoVivo(int indice);
 // The text before the live copy: the wait note and a line break.
 QString TextoEspera();
 
-// The name of the judged line: the part the memory tests check.
+// The name of the judged line: what the memory tests check.
 inline const QString NomeLinha = QStringLiteral("RAM");
 
 // What one look at a finished memory test answer decides, `tiques` being the number of looks so far, this

@@ -31,7 +31,7 @@ struct JulgamentoTeste {
     // The judged line, or an empty one when there is none.
     LinhaJulgada linha() const;
 
-    // "Comunicação OK" or "Sem Comunicação" in the current language: the reading of a part asked to answer.
+    // "Comunicação OK" or "Sem Comunicação" in the current language: the reading of a chip asked to answer.
     static QString TextoComunicacao(bool comunicou);
     // The note of a reading the phone did not answer at all, in the current language.
     static QString TextoSemResposta();

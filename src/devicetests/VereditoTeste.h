@@ -9,7 +9,7 @@ class QWidget;
 namespace tarsel {
 
 // The verdict row of a single-command test screen (IC, RAM, NAND): the tick or the cross, the name of the
-// part judged ("lbIC", when the screen shows it), the state ("lbStatus") and the remark that other pins
+// component judged ("lbIC", when the screen shows it), the state ("lbStatus") and the remark that other pins
 // need checking too ("lbStatus2"). The screen lays the labels out; this shows a judgement on them.
 class VereditoTeste {
 public:
