@@ -2,10 +2,6 @@
 
 namespace tarsel {
 
-bool SemResposta(const QString& resposta) {
-    return resposta.trimmed().isEmpty();
-}
-
 bool LeituraJulgada::aprovada() const {
     bool julgou = false;
     for (const LinhaJulgada& l : linhas) {

@@ -25,8 +25,6 @@ constexpr bool TemLeitura(Veredito v) {
     return v == Veredito::SemJuizo || v == Veredito::Dentro || v == Veredito::Fora;
 }
 
-bool SemResposta(const QString& resposta); // nothing but blanks and line breaks
-
 // One judged line, as plain values: the texts exactly as the screen shows them.
 struct LinhaJulgada {
     QString nome;       // the line's name: a rail output ("BUCK0"), a chip line key, a test name
