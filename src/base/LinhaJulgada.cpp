@@ -22,4 +22,11 @@ QList<LinhaJulgada> LeituraJulgada::com(Veredito v) const {
     return r;
 }
 
+bool SemResposta(const QString& resposta) {
+    for (const QChar c : resposta)
+        if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n')
+            return false;
+    return true;
+}
+
 } // namespace tarsel

@@ -33,9 +33,9 @@ struct LinhaJulgada {
     QString referencia; // the reference text as shown, empty when none
     QString desvio;     // the deviation text ("-3.5 %"), empty when none
     Veredito veredito = Veredito::SemJuizo;
-    QString malha;      // the net or circuit the line belongs to (rails), empty otherwise
+    QString malha;       // the net or circuit the line belongs to (rails), empty otherwise
     QString complemento; // a second reading shown beside the first (the current of a PMU rail), or empty
-    qint64 id = 0;      // the stored row behind the line (rail rows of Master), 0 when none
+    qint64 id = 0;       // the stored row behind the line (rail rows of Master), 0 when none
 
     bool operator==(const LinhaJulgada& o) const {
         return nome == o.nome && leitura == o.leitura && unidade == o.unidade && referencia == o.referencia &&
@@ -56,5 +56,10 @@ struct LeituraJulgada {
     // The lines whose verdict is `v`.
     QList<LinhaJulgada> com(Veredito v) const;
 };
+
+// The phone sent nothing: the answer holds no more than blanks and line breaks (a silent line leaves the
+// console with its one line break). Such an answer is no reading at all, never a board whose lines are
+// all missing.
+bool SemResposta(const QString& resposta);
 
 } // namespace tarsel
