@@ -8,7 +8,7 @@ using namespace tarsel;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
     const QString resposta = fuzz::TextoAparelho(dados, tamanho);
-    (void)BateriaParse::Organiza(resposta);
+    (void)BateriaParse::Organiza(resposta, QStringLiteral("IP 7"));
     (void)BateriaParse::CalculaSaude(resposta);
     // A key taken from the answer itself: the value search must hold for any key too.
     const qsizetype espaco = resposta.indexOf(QLatin1Char(' '));

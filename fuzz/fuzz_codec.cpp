@@ -9,7 +9,8 @@ using namespace tarsel;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
     const QString resposta = fuzz::TextoAparelho(dados, tamanho);
-    (void)CodecParse::Passou(resposta);
-    (void)AdicionaisParse::Veredito(resposta);
+    (void)CodecParse::Julga(resposta);
+    for (int tiques : {1, AdicionaisParse::LimiteTiques})
+        (void)AdicionaisParse::Julga(resposta, tiques);
     return 0;
 }

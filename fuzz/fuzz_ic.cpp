@@ -9,6 +9,6 @@ using namespace tarsel;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
     const QString resposta = fuzz::TextoAparelho(dados, tamanho);
     for (int tiques : {1, ICParse::LimiteTiques - 1, ICParse::LimiteTiques, ICParse::LimiteTiques + 1})
-        (void)ICParse::Veredito(resposta, tiques);
+        (void)ICParse::Julga(resposta, tiques, ICParse::NomeChip({}));
     return 0;
 }

@@ -10,7 +10,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
     const QString resposta = fuzz::TextoAparelho(dados, tamanho);
     (void)NandParse::Capacidade(resposta);
     (void)NandParse::ClasseCapacidade(NandParse::LeHexadecimal(resposta));
-    for (int tipo : {NandParse::TesteUid, NandParse::TesteTamanho, NandParse::TesteInfo, NandParse::TesteSyscfg})
-        (void)NandParse::Julga(tipo, resposta);
+    for (int tipo : {NandParse::TesteUid, NandParse::TesteTamanho, NandParse::TesteInfo, NandParse::TesteSyscfg}) {
+        for (int tiques : {1, NandParse::LimiteStatus})
+            (void)NandParse::Julga(tipo, resposta, tiques);
+    }
     return 0;
 }

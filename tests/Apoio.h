@@ -3,6 +3,7 @@
 #include "app/Inicial.h"
 #include "app/Telas.h"
 #include "base/DialogosRoteiro.h"
+#include "base/ErroVB.h"
 #include "base/Globais.h"
 #include "base/LinhaJulgada.h"
 #include "link/Enlace.h"
@@ -10,9 +11,11 @@
 #include "tela/ContextoTela.h"
 
 #include <QList>
+#include <QMdiArea>
 #include <QObject>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -201,11 +204,67 @@ public:
         return conecta(numero, falhas);
     }
 
-    // Closes the link as the connect button does, then stops the simulated phone: the port is let go before
-    // its other end disappears, so nothing reports a lost device.
-    void desconecta() {
-        DesconectaPrincipal(*principal);
+    // Closes the link as the connect button does, when it is open, waits until it is closed, then stops the
+    // simulated phone: the port is let go before its other end disappears, so nothing reports a lost device.
+    bool desconecta() {
+        // A connection or a command under way ends first: the button does nothing meanwhile.
+        const bool parado = QTest::qWaitFor(
+            [this] {
+                return principal->enlace().estado() != EstadoEnlace::Conectando &&
+                       principal->enlace().estado() != EstadoEnlace::Comunicando;
+            },
+            30000);
+        if (parado && principal->enlace().Status() == QLatin1String("1"))
+            principal->Botoes(Botao::Conectar)->click();
+        const bool fechado = parado && principal->enlace().Status() == QLatin1String("0");
         sim.reset();
+        return fechado;
+    }
+
+    // Another phone (or the same with other faults): the link closed, only the simulator restarted, and
+    // connected again.
+    bool religa(const QString& numero = QStringLiteral("A1778"), const QStringList& falhas = {}) {
+        return desconecta() && conecta(numero, falhas);
+    }
+
+    // A phone that stopped answering (not in diagnostics mode any more): the link closed, the simulator
+    // restarted silent, and the link opened on it directly and left idle, as it stands after a connection
+    // (a new connection would refuse a phone that never answers its check).
+    bool silencia() {
+        if (!desconecta())
+            return false;
+        sim = std::make_unique<Simulador>(pasta.caminho(), 3, QStringLiteral("A1778"),
+                                          QStringList{QStringLiteral("silencioso")});
+        if (!sim->pronto()) {
+            qWarning() << sim->erro();
+            return false;
+        }
+        try {
+            principal->enlace().abre(3, pasta.caminho());
+        } catch (const ErroVB& e) {
+            qWarning() << e.descricao();
+            return false;
+        }
+        principal->enlace().defineEstado(EstadoEnlace::Ocioso);
+        return principal->enlace().ocioso();
+    }
+
+    // Between the tests of a class that shares this bench: every screen closed, the dialogs' record and
+    // scripted answers emptied, no command left on the line, and this bench's folder and dialogs the
+    // program's again (a test that made a folder or dialogs of its own leaves none behind).
+    bool restaura() {
+        globais().PastaPrograma = pasta.caminho();
+        globais().CaminhoBanco = pasta.banco();
+        instalaDialogos(&dialogos);
+        principal->areaTelas()->closeAllSubWindows();
+        const bool fechadas =
+            QTest::qWaitFor([this] { return principal->areaTelas()->subWindowList().isEmpty(); }, 5000);
+        const bool livre =
+            QTest::qWaitFor([this] { return principal->enlace().Status() != QLatin1String("3"); }, 30000);
+        dialogos.caixas.clear();
+        dialogos.respostas.clear();
+        dialogos.entradas.clear();
+        return fechadas && livre;
     }
 
     // Opens the screen as its button or sub-menu entry does.

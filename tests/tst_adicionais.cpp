@@ -1,6 +1,6 @@
 // The additional tests: the memory test verdict and commands as tables, and the screen against the
-// simulated BOX for a healthy memory (the long test with its live copy) and a failing one, the hint when
-// nothing can be sent, the codec switch and the battery shortcut.
+// simulated BOX for a healthy memory (the long test with its live copy), a failing one and a phone that
+// sends nothing back, the hint when nothing can be sent, the codec switch and the battery shortcut.
 
 #include "Apoio.h"
 
@@ -21,6 +21,8 @@
 #include <QtTest>
 
 using namespace tarsel;
+
+Q_DECLARE_METATYPE(tarsel::Veredito)
 
 namespace {
 
@@ -50,23 +52,43 @@ class TesteAdicionais : public QObject {
 private slots:
     void initTestCase() { globais().IdiomaAtual = 1; }
 
-    void veredito_data() {
+    void julga_data() {
         QTest::addColumn<QString>("resposta");
-        QTest::addColumn<int>("esperado"); // -1 none, 0 fail, 1 pass
+        QTest::addColumn<int>("tiques");
+        QTest::addColumn<bool>("aguarda");
+        QTest::addColumn<Veredito>("veredito");
         const QString longo = QStringLiteral("memory test: 8 patterns\r\npattern 0x00000000: ");
-        QTest::newRow("Passed, long enough") << longo + "Passed" << 1;
-        QTest::newRow("Pass alone") << longo + "Pass" << 1;
-        QTest::newRow("lower case only") << longo + "passed" << 0;
-        QTest::newRow("failed") << longo + "Failed at 0x812A4C3F0" << 0;
-        QTest::newRow("30 characters with Pass: not judged") << QString(26, u'x') + "Pass" << -1;
-        QTest::newRow("31 characters with Pass") << QString(27, u'x') + "Pass" << 1;
-        QTest::newRow("empty") << QString() << -1;
+        QTest::newRow("Passed, long enough") << longo + "Passed" << 1 << false << Veredito::Dentro;
+        QTest::newRow("Pass alone") << longo + "Pass" << 1 << false << Veredito::Dentro;
+        QTest::newRow("lower case only") << longo + "passed" << 1 << false << Veredito::Fora;
+        QTest::newRow("failed") << longo + "Failed at 0x812A4C3F0" << 1 << false << Veredito::Fora;
+        QTest::newRow("30 characters with Pass: not judged")
+            << QString(26, u'x') + "Pass" << 1 << true << Veredito::SemJuizo;
+        QTest::newRow("31 characters with Pass") << QString(27, u'x') + "Pass" << 1 << false << Veredito::Dentro;
+        QTest::newRow("empty: waited on") << QString() << 29 << true << Veredito::SemJuizo;
+        QTest::newRow("too short at the last look: given up without a verdict")
+            << QString(26, u'x') + "Pass" << 30 << false << Veredito::SemJuizo;
+        QTest::newRow("line breaks alone at the last look: the phone did not answer")
+            << QStringLiteral("\r\n\r\n") << 30 << false << Veredito::SemResposta;
+        QTest::newRow("a long answer at the last look is still judged")
+            << longo + "Passed" << 30 << false << Veredito::Dentro;
     }
-    void veredito() {
+    void julga() {
         QFETCH(QString, resposta);
-        QFETCH(int, esperado);
-        const auto v = AdicionaisParse::Veredito(resposta);
-        QCOMPARE(v ? int(*v) : -1, esperado);
+        QFETCH(int, tiques);
+        QFETCH(bool, aguarda);
+        QFETCH(Veredito, veredito);
+        const JulgamentoTeste j = AdicionaisParse::Julga(resposta, tiques);
+        QCOMPARE(j.aguarda, aguarda);
+        QCOMPARE(j.veredito(), veredito);
+        QCOMPARE(j.leitura.semResposta, veredito == Veredito::SemResposta);
+        if (veredito == Veredito::Dentro || veredito == Veredito::Fora) {
+            QCOMPARE(j.linha().nome, QStringLiteral("RAM"));
+            QCOMPARE(j.linha().leitura, veredito == Veredito::Dentro ? QStringLiteral("Comunicação OK")
+                                                                     : QStringLiteral("Sem Comunicação"));
+        } else {
+            QVERIFY(j.leitura.linhas.isEmpty());
+        }
     }
 
     void comandos_data() {
@@ -116,10 +138,13 @@ private slots:
             QVERIFY2(texto.contains(QString::fromUtf8(t)), t);
     }
 
+    // The screen tests below share one main window, program folder and simulated phone; the server is down
+    // unless a test points the program at one.
+
     // The guide's button opens the document of the program folder; without it, a message says where it
     // was looked for and nothing opens.
     void botaoGuiaPanic() {
-        teste::BancadaTela<Adicionais> b(NomeTela::Outros, semServidor());
+        Bancada& b = bancada();
         Adicionais* t = b.abre();
         QVERIFY(t);
         QCOMPARE(t->btPanicFull()->text(), QStringLiteral("PDF Panic Full"));
@@ -138,7 +163,7 @@ private slots:
     }
 
     void semConexaoAvisoECodecOculto() {
-        teste::BancadaTela<Adicionais> b(NomeTela::Outros, semServidor());
+        Bancada& b = bancada();
         b.principal->Botoes(Botao::Adicionais)->click();
         Adicionais* t = b.tela();
         QVERIFY(t);
@@ -156,20 +181,21 @@ private slots:
     void codecLigadoPeloServidor() {
         teste::ServidorTeste servidor;
         QVERIFY2(servidor.pronto(), qPrintable(servidor.erro()));
-        teste::BancadaTela<Adicionais> b(NomeTela::Outros,
-                                         QStringLiteral("update Tools set Servidor = '%1'").arg(servidor.base()));
+        Bancada& b = bancada();
+        teste::executaSql(b.pasta.banco(), QStringLiteral("update Tools set Servidor = '%1'").arg(servidor.base()));
         Adicionais* t = b.abre();
         QVERIFY(t);
         // The switch is read once, shortly after opening; the button stays.
         QTRY_VERIFY_WITH_TIMEOUT(t->codecVerificado(), 10000);
+        teste::executaSql(b.pasta.banco(), semServidor());
         QVERIFY(t->btCodec()->isVisible());
         t->btCodec()->click();
         QTRY_VERIFY(b.principal->tela(NomeTela::Codec));
     }
 
     void ram1MBSaudavelComCopiaAoVivo() {
-        teste::BancadaTela<Adicionais> b(NomeTela::Outros, semServidor());
-        QVERIFY(b.conecta(QStringLiteral("A1778")));
+        Bancada& b = bancada();
+        QVERIFY(b.religa(QStringLiteral("A1778")));
         Adicionais* t = b.abre();
         QVERIFY(t);
         t->btBl(6)->click();
@@ -177,6 +203,7 @@ private slots:
         // While it runs the box starts with the wait note.
         QVERIFY(t->txtDados()->toPlainText().startsWith(AdicionaisParse::TextoEspera().trimmed()));
         QTRY_VERIFY_WITH_TIMEOUT(t->OK()->isVisible(), Espera);
+        QCOMPARE(t->veredito(), Veredito::Dentro);
         QCOMPARE(t->lbStatus()->text(), QStringLiteral("Comunicação OK"));
         QCOMPARE(t->lbIC()->text(), QStringLiteral("RAM"));
         QVERIFY(t->lbStatus2()->isVisible());
@@ -189,12 +216,13 @@ private slots:
     }
 
     void ramFalhaENovoPrazo() {
-        teste::BancadaTela<Adicionais> b(NomeTela::Outros, semServidor());
-        QVERIFY(b.conecta(QStringLiteral("A1778"), {QStringLiteral("ram-falha")}));
+        Bancada& b = bancada();
+        QVERIFY(b.religa(QStringLiteral("A1778"), {QStringLiteral("ram-falha")}));
         Adicionais* t = b.abre();
         QVERIFY(t);
         t->btBl(5)->click();
         QTRY_VERIFY_WITH_TIMEOUT(t->NO()->isVisible(), Espera);
+        QCOMPARE(t->veredito(), Veredito::Fora);
         QCOMPARE(t->lbStatus()->text(), QStringLiteral("Sem Comunicação"));
         QVERIFY(!t->OK()->isVisible());
         // A second test clears the verdict and gets its own full time-out.
@@ -209,6 +237,40 @@ private slots:
         t->btBateria()->click();
         QVERIFY(b.principal->tela(NomeTela::Bateria));
         QTRY_VERIFY(aberta.isNull());
+    }
+
+    // A phone that sends nothing back: when the wait runs out the memory is not judged, no mark shows, and
+    // the status says the phone did not answer.
+    void telefoneMudo() {
+        Bancada& b = bancada();
+        QVERIFY(b.silencia());
+        Adicionais* t = b.abre();
+        QVERIFY(t);
+        t->btBl(5)->click();
+        QVERIFY(t->TimerStatus().isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!t->TimerStatus().isActive(), Espera);
+        QCOMPARE(t->veredito(), Veredito::SemResposta);
+        QCOMPARE(t->lbStatus()->text(), QStringLiteral("O aparelho não respondeu."));
+        QVERIFY(!t->OK()->isVisible());
+        QVERIFY(!t->NO()->isVisible());
+        QVERIFY(!t->lbStatus2()->isVisible());
+        QCOMPARE(t->lbIC()->text(), QString());
+        QVERIFY(!t->FrameVCore()->isVisible());
+    }
+
+    void cleanup() {
+        if (m_bancada)
+            QVERIFY(m_bancada->restaura());
+    }
+    void cleanupTestCase() { m_bancada.reset(); }
+
+private:
+    using Bancada = teste::BancadaTela<Adicionais>;
+    std::unique_ptr<Bancada> m_bancada;
+    Bancada& bancada() {
+        if (!m_bancada)
+            m_bancada = std::make_unique<Bancada>(NomeTela::Outros, semServidor());
+        return *m_bancada;
     }
 };
 

@@ -1,5 +1,5 @@
 // The battery screen against the simulated BOX: the two readings, the eight figures, the saved identity
-// answer beside the phone's, and a gauge that does not report the cycle count.
+// answer beside the phone's, a gauge that does not report the cycle count, and a phone that sends nothing.
 
 #include "Apoio.h"
 
@@ -15,6 +15,8 @@
 #include <QtTest>
 
 using namespace tarsel;
+
+Q_DECLARE_METATYPE(tarsel::Veredito)
 
 namespace {
 
@@ -35,7 +37,7 @@ private slots:
     void initTestCase() { globais().IdiomaAtual = 1; }
 
     void semConexaoNadaAcontece() {
-        teste::BancadaTela<Bateria> b(NomeTela::Bateria);
+        Bancada& b = bancada();
         Bateria* t = b.abre();
         QVERIFY(t);
         QCOMPARE(t->windowTitle(), QStringLiteral("Bateria - Voltrace Tarsel"));
@@ -48,8 +50,8 @@ private slots:
     }
 
     void placaSaudavelAoAbrir() {
-        teste::BancadaTela<Bateria> b(NomeTela::Bateria);
-        QVERIFY(b.conecta(QStringLiteral("A1778")));
+        Bancada& b = bancada();
+        QVERIFY(b.religa(QStringLiteral("A1778")));
         // Opened on a connected phone, the screen reads at once.
         Bateria* t = b.abre();
         QVERIFY(t);
@@ -68,13 +70,15 @@ private slots:
     }
 
     void medidorSemCiclos() {
-        teste::BancadaTela<Bateria> b(NomeTela::Bateria);
+        Bancada& b = bancada();
+        QVERIFY(b.desconecta());
         Bateria* t = b.abre();
         QVERIFY(t);
         QVERIFY(b.conecta(QStringLiteral("A1778"), {QStringLiteral("bateria-sem-ciclos")}));
         t->btBateria()->click();
         QTRY_VERIFY_WITH_TIMEOUT(!t->Info(1)->text().isEmpty(), Espera);
         QCOMPARE(t->Info(1)->text(), QStringLiteral("*"));
+        QCOMPARE(t->leitura().linhas.at(BateriaParse::Ciclos).veredito, Veredito::SemMedicao);
         QCOMPARE(t->Info(0)->text(), QStringLiteral(" 90 %"));
         QVERIFY(t->lbVar()->isVisible());
         QCOMPARE(t->lbVar()->text(), QStringLiteral("* SEM MEDIÇÃO"));
@@ -84,6 +88,37 @@ private slots:
         QCOMPARE(t->Info(0)->text(), QString());
         QVERIFY(!t->lbVar()->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(t->lbVar()->isVisible(), Espera);
+    }
+    // A phone that sends nothing back: both commands go out as ever, then no figure is made missing, none
+    // is shown, and the note says the phone did not answer.
+    void telefoneMudo() {
+        Bancada& b = bancada();
+        QVERIFY(b.silencia());
+        QSignalSpy envios(&b.principal->enlace(), &Enlace::enviado);
+        Bateria* t = b.abre();
+        QVERIFY(t);
+        QTRY_VERIFY_WITH_TIMEOUT(t->lbVar()->isVisible(), Espera);
+        QCOMPARE(envios.size(), 2);
+        QVERIFY(t->leitura().semResposta);
+        QCOMPARE(t->lbVar()->text(), QStringLiteral("O aparelho não respondeu."));
+        QCOMPARE(figuras(t), QStringList(BateriaParse::TotalLinhas, QString()));
+        QVERIFY(!t->FrameVCore()->isVisible());
+        QVERIFY(b.dialogos.caixas.isEmpty());
+    }
+
+    void cleanup() {
+        if (m_bancada)
+            QVERIFY(m_bancada->restaura());
+    }
+    void cleanupTestCase() { m_bancada.reset(); }
+
+private:
+    using Bancada = teste::BancadaTela<Bateria>;
+    std::unique_ptr<Bancada> m_bancada;
+    Bancada& bancada() {
+        if (!m_bancada)
+            m_bancada = std::make_unique<Bancada>(NomeTela::Bateria);
+        return *m_bancada;
     }
 };
 

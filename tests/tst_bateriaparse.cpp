@@ -133,16 +133,44 @@ private slots:
             << QStringList{"", " 279", " 88", " 0 mAh", " 1500 mAh", " 3968 mV", " -210mA", " 31 C\u00ba"} << false;
         QTest::newRow("nothing usable") << QStringLiteral("\r\nERROR\r\n") + Prompt
                                         << QStringList{"*", "*", "*", "*", "*", "*", "*", "*"} << true;
-        QTest::newRow("empty answer") << QString() << QStringList{"*", "*", "*", "*", "*", "*", "*", "*"} << true;
+        QTest::newRow("the prompt alone: every figure missing")
+            << Prompt << QStringList{"*", "*", "*", "*", "*", "*", "*", "*"} << true;
     }
     void organiza() {
         QFETCH(QString, resposta);
         QFETCH(QStringList, valores);
         QFETCH(bool, faltou);
-        const BateriaParse::Leitura l = BateriaParse::Organiza(resposta);
-        QStringList obtidos(l.valores.begin(), l.valores.end());
+        const LeituraJulgada l = BateriaParse::Organiza(resposta, QStringLiteral("IP 8"));
+        QStringList obtidos;
+        for (const LinhaJulgada& linha : l.linhas) {
+            obtidos << linha.leitura;
+            // A missing figure has no measurement; every other is shown, never judged.
+            QCOMPARE(linha.veredito, linha.leitura == QLatin1String("*") ? Veredito::SemMedicao : Veredito::SemJuizo);
+        }
         QCOMPARE(obtidos, valores);
-        QCOMPARE(l.faltou, faltou);
+        QCOMPARE(l.linhas.at(BateriaParse::Ciclos).nome, QStringLiteral("CICLOS DE CARGA"));
+        QVERIFY(!l.semResposta);
+        // A missing figure brings the family's note.
+        QCOMPARE(l.notas, faltou ? QStringList{QStringLiteral("* SEM MEDIÇÃO")} : QStringList{});
+    }
+
+    void semResposta_data() {
+        QTest::addColumn<QString>("resposta");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("a line break") << QStringLiteral("\r\n");
+        QTest::newRow("line breaks and blanks") << QStringLiteral("\r\n  \r\n");
+    }
+    void semResposta() {
+        // The phone sent nothing: no figure is missing, none was read; the note says the phone did not answer.
+        QFETCH(QString, resposta);
+        const LeituraJulgada l = BateriaParse::Organiza(resposta, QStringLiteral("IP 6"));
+        QVERIFY(l.semResposta);
+        QCOMPARE(l.linhas.size(), BateriaParse::TotalLinhas);
+        for (const LinhaJulgada& linha : l.linhas) {
+            QCOMPARE(linha.leitura, QString());
+            QCOMPARE(linha.veredito, Veredito::SemResposta);
+        }
+        QCOMPARE(l.notas, QStringList{QStringLiteral("O aparelho não respondeu.")});
     }
 
     void nota_data() {

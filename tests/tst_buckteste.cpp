@@ -1,5 +1,6 @@
 // The buck test screen against the simulated BOX: the two checks, the lists with their pictures, the
-// comparator of the saved answers, the note per model, "Original" and the way back to Buck and LDO.
+// comparator of the saved answers, the note per model, "Original", a phone that sends nothing back and the
+// way back to Buck and LDO. The tests share one main window, program folder and simulator.
 
 #include "Apoio.h"
 
@@ -20,20 +21,23 @@
 #include <QtTest>
 
 using namespace tarsel;
-using Figura = BuckTesteParse::Figura;
 
 namespace {
 
 constexpr int Porta = 3;
 constexpr int Espera = 20000; // ms; the simulator paces its bytes at the line speed
 
-// A main window with every screen, the buck test opened by its sub-menu entry.
+// A main window with every screen, the buck test opened by its sub-menu entry. The saved answers the
+// database ships with are kept aside, so that each test starts from them whatever the last one wrote.
 struct Bancada : teste::BancadaTela<BuckTeste> {
     Bancada()
-        : BancadaTela(NomeTela::BuckTeste) {}
+        : BancadaTela(NomeTela::BuckTeste, QStringLiteral("create table DadosEnviados as select * from Dados")) {}
 
-    // Starts the simulated phone and clicks connect, without waiting for its answer.
+    // Another phone (or the same with other faults): only the simulator restarts, then connect is clicked,
+    // without waiting for the phone's answer.
     bool liga(const QString& modelo, const QStringList& falhas = {}) {
+        if (!desconecta())
+            return false;
         sim = std::make_unique<teste::Simulador>(pasta.caminho(), Porta, modelo, falhas);
         if (!sim->pronto()) {
             qWarning() << sim->erro();
@@ -48,6 +52,12 @@ struct Bancada : teste::BancadaTela<BuckTeste> {
         principal->menu()->btMenu(EntradaMenu::BuckTeste)->click();
         return BancadaTela::tela();
     }
+
+    bool restaura() {
+        teste::executaSql(pasta.banco(),
+                          QStringLiteral("delete from Dados; insert into Dados select * from DadosEnviados"));
+        return BancadaTela::restaura();
+    }
 };
 
 QStringList textos(const QListWidget* lista) {
@@ -57,19 +67,25 @@ QStringList textos(const QListWidget* lista) {
     return r;
 }
 
-QList<int> figuras(const QListWidget* lista) {
-    QList<int> r;
+Veredito veredito(const QListWidgetItem* item) {
+    return Veredito(item->data(BuckTeste::PapelVeredito).toInt());
+}
+
+QList<Veredito> vereditos(const QListWidget* lista) {
+    QList<Veredito> r;
     for (int i = 0; i < lista->count(); ++i)
-        r << lista->item(i)->data(BuckTeste::PapelFigura).toInt();
+        r << veredito(lista->item(i));
     return r;
 }
 
-// Every row shows the picture its number names.
+// Every row shows the picture of its verdict (the note of a phone that did not answer shows none).
 bool mostraAsFiguras(const QListWidget* lista) {
     for (int i = 0; i < lista->count(); ++i) {
         const QListWidgetItem* item = lista->item(i);
-        const auto figura = Figura(item->data(BuckTeste::PapelFigura).toInt());
-        if (item->icon().pixmap(16, 16).toImage() != BuckTeste::ImageList1(figura).pixmap(16, 16).toImage())
+        const Veredito v = veredito(item);
+        if (v == Veredito::SemResposta
+                ? !item->icon().isNull()
+                : item->icon().pixmap(16, 16).toImage() != BuckTeste::ImageList1(v).pixmap(16, 16).toImage())
             return false;
     }
     return true;
@@ -95,11 +111,20 @@ QString semCR(QString texto) {
 class TstBuckTeste : public QObject {
     Q_OBJECT
 
-private slots:
-    void init() {
-        globais().telasAbertas.clear();
-        globais().IdiomaAtual = 2;
+    std::unique_ptr<Bancada> m_bancada;
+    Bancada& bancada() {
+        if (!m_bancada)
+            m_bancada = std::make_unique<Bancada>();
+        return *m_bancada;
     }
+
+private slots:
+    void init() { globais().IdiomaAtual = 2; }
+    void cleanup() {
+        if (m_bancada)
+            QVERIFY(m_bancada->restaura());
+    }
+    void cleanupTestCase() { m_bancada.reset(); }
 
     void checagemPeloTelefone_data() {
         QTest::addColumn<QString>("modelo");
@@ -112,31 +137,31 @@ private slots:
         // Rows checked one by one: index, text, picture.
         QTest::addColumn<QList<int>>("indices");
         QTest::addColumn<QStringList>("esperados");
-        QTest::addColumn<QList<int>>("imagens");
+        QTest::addColumn<QList<Veredito>>("imagens");
 
-        const int passou = int(Figura::Passou);
-        const int falhou = int(Figura::Falhou);
-        const int tensao = int(Figura::Tensao);
+        const Veredito passou = Veredito::Dentro;
+        const Veredito falhou = Veredito::Fora;
+        const Veredito tensao = Veredito::SemJuizo;
         QTest::newRow("the reading of an IP 7 lists its twelve bucks from buck0")
             << "A1778"
             << "IP 7" << QStringList{} << BuckTeste::Leitura << "25"
             << "buck" << 12 << QList<int>{0, 1, 9, 11}
             << QStringList{"   buck0 voltage: 1.050 V", "   buck1 voltage: 0.000 V", "   buck9 voltage: 0.000 V",
                            "   buck11 voltage: 0.800 V"}
-            << QList<int>{tensao, tensao, tensao, tensao};
+            << QList<Veredito>{tensao, tensao, tensao, tensao};
         QTest::newRow("a shorted rail reads 0 V in the reading")
             << "A1778"
             << "IP 7" << QStringList{"curto-rail"} << BuckTeste::Leitura << "5"
             << "buck" << 12 << QList<int>{4, 5, 6}
             << QStringList{"   buck4 voltage: 1.101 V", "   buck5 voltage: 0.000 V", "   buck6 voltage: 1.250 V"}
-            << QList<int>{tensao, tensao, tensao};
+            << QList<Veredito>{tensao, tensao, tensao};
         QTest::newRow("a faulty board: a rail high, a line missing without renaming the others, a rail shorted")
             << "A1778"
             << "IP 7" << QStringList{"placa-defeituosa"} << BuckTeste::Leitura << "5"
             << "buck" << 11 << QList<int>{2, 3, 4, 5}
             << QStringList{"   buck2 voltage: 0.850 V", "   buck3 voltage: 2.071 V", "   buck5 voltage: 0.000 V",
                            "   buck6 voltage: 1.250 V"}
-            << QList<int>{tensao, tensao, tensao, tensao};
+            << QList<Veredito>{tensao, tensao, tensao, tensao};
         QTest::newRow("the check of an IP X at 5 % passes every buck")
             << "A1865"
             << "IP X" << QStringList{} << BuckTeste::Teste << " 5"
@@ -144,7 +169,7 @@ private slots:
             << QStringList{"   buck0: Reference: 1.050 V - Reading:  1.050 V : PASS",
                            "   buck8: Reference: 0.000 V - Reading:  0.000 V : PASS",
                            "   buck11: Reference: 0.800 V - Reading:  0.800 V : PASS"}
-            << QList<int>{passou, passou, passou};
+            << QList<Veredito>{passou, passou, passou};
         QTest::newRow("the check of an IP 6 at 10 % fails its GPU buck1")
             << "A1586"
             << "IP 6" << QStringList{} << BuckTeste::Teste << "10"
@@ -152,7 +177,7 @@ private slots:
             << QStringList{"   buck0: Reference: 1.050 V - Reading:  1.050 V : PASS",
                            "   buck1: Reference: 0.900 V - Reading:  0.000 V : FAIL",
                            "   buck2: Reference: 0.850 V - Reading:  0.850 V : PASS"}
-            << QList<int>{passou, falhou, passou};
+            << QList<Veredito>{passou, falhou, passou};
     }
 
     void checagemPeloTelefone() {
@@ -165,9 +190,9 @@ private slots:
         QFETCH(int, linhas);
         QFETCH(QList<int>, indices);
         QFETCH(QStringList, esperados);
-        QFETCH(QList<int>, imagens);
+        QFETCH(QList<Veredito>, imagens);
 
-        Bancada b;
+        Bancada& b = bancada();
         // A known-good board's answer for the same model and command, with one buck of its own.
         const QString gravado = botao == BuckTeste::Leitura
                                     ? QStringLiteral("buck0: 1049.500 mV\r\nbuck1: 0.000 mV") + Prompt
@@ -196,7 +221,7 @@ private slots:
             const QListWidgetItem* item = t->ListView()->item(indices.at(i));
             QVERIFY(item);
             QCOMPARE(item->text(), esperados.at(i));
-            QCOMPARE(item->data(BuckTeste::PapelFigura).toInt(), imagens.at(i));
+            QCOMPARE(veredito(item), imagens.at(i));
         }
         QVERIFY(mostraAsFiguras(t->ListView()));
         // The raw box is emptied by the parse; the reading resets the percentage.
@@ -209,10 +234,10 @@ private slots:
         const QStringList comparador = textos(t->ListViewComparador());
         if (botao == BuckTeste::Leitura) {
             QCOMPARE(comparador, (QStringList{"   buck0 voltage: 1.049 V", "   buck1 voltage: 0.000 V"}));
-            QCOMPARE(figuras(t->ListViewComparador()), (QList<int>{int(Figura::Tensao), int(Figura::Tensao)}));
+            QCOMPARE(vereditos(t->ListViewComparador()), (QList<Veredito>{Veredito::SemJuizo, Veredito::SemJuizo}));
         } else {
             QCOMPARE(comparador, QStringList{"   buck0: Reference: 1.050 V - Reading:  1.049 V : PASS"});
-            QCOMPARE(figuras(t->ListViewComparador()), QList<int>{int(Figura::Passou)});
+            QCOMPARE(vereditos(t->ListViewComparador()), QList<Veredito>{Veredito::Dentro});
         }
         QVERIFY(mostraAsFiguras(t->ListViewComparador()));
         QVERIFY(b.dialogos.caixas.isEmpty());
@@ -220,7 +245,7 @@ private slots:
 
     // The saved answer the database ships with lists the same bucks, numbered from buck0 as the phone does.
     void comparadorDoBancoListaOsMesmosBucks() {
-        Bancada b;
+        Bancada& b = bancada();
         QVERIFY(b.liga(QStringLiteral("A1778")));
         QTRY_COMPARE_WITH_TIMEOUT(b.principal->lbModelo()->text(), QStringLiteral("A1778"), Espera);
         BuckTeste* t = b.tela();
@@ -232,7 +257,7 @@ private slots:
     }
 
     void semComparadorGravadoAListaFicaVazia() {
-        Bancada b;
+        Bancada& b = bancada();
         teste::executaSql(b.pasta.banco(),
                           QStringLiteral("delete from Dados where Aparelho = 'IP 7' and Comando = 'buck'"));
         QVERIFY(b.liga(QStringLiteral("A1778")));
@@ -255,7 +280,7 @@ private slots:
 
     void porcentagemForaDaFaixaNaoEnvia() {
         QFETCH(QString, porcentagem);
-        Bancada b;
+        Bancada& b = bancada();
         QVERIFY(b.liga(QStringLiteral("A1778")));
         QTRY_COMPARE_WITH_TIMEOUT(b.principal->lbModelo()->text(), QStringLiteral("A1778"), Espera);
         QTRY_COMPARE_WITH_TIMEOUT(b.principal->enlace().Status(), QStringLiteral("1"), Espera);
@@ -270,19 +295,23 @@ private slots:
     }
 
     void desconectadoOsBotoesNaoFazemNada() {
-        Bancada b;
+        Bancada& b = bancada();
+        QVERIFY(b.desconecta());
         BuckTeste* t = b.tela();
         QVERIFY(t);
+        const QString antes = b.principal->enlace().txtComandos();
+        QSignalSpy envios(&b.principal->enlace(), &Enlace::enviado);
         t->btBl(BuckTeste::Leitura)->click();
         t->btBl(BuckTeste::Teste)->click();
         QCOMPARE(t->selecionado(), 0);
         QVERIFY(!t->aguardando());
-        QVERIFY(b.principal->enlace().txtComandos().isEmpty());
+        QCOMPARE(b.principal->enlace().txtComandos(), antes);
+        QCOMPARE(envios.size(), 0);
     }
 
     void respostaCortadaNaoDeixaATelaEsperando() {
         // The phone hangs up halfway through the answer: no prompt, nothing parsed, the panel stops.
-        Bancada b;
+        Bancada& b = bancada();
         QVERIFY(b.liga(QStringLiteral("A1778"), {QStringLiteral("desliga")}));
         QTRY_COMPARE_WITH_TIMEOUT(b.principal->lbModelo()->text(), QStringLiteral("A1778"), Espera);
         QTRY_COMPARE_WITH_TIMEOUT(b.principal->enlace().Status(), QStringLiteral("1"), Espera);
@@ -294,15 +323,18 @@ private slots:
         QVERIFY(!t->FrameVCore()->TimerBarra().isActive());
         QCOMPARE(t->ListView()->count(), 0);
         QCOMPARE(b.principal->Status(), QStringLiteral("0"));
-        // The link's message is the only one.
+        // The link's message is the only one: once it is shown no poll is left to bring another, and
+        // nothing waits in the event queue.
         QTRY_COMPARE(b.dialogos.caixas.size(), 1);
-        QTest::qWait(300);
+        QVERIFY(!b.principal->enlace().Timer1().isActive());
+        QVERIFY(!b.principal->enlace().Timer2().isActive());
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(b.dialogos.caixas.size(), 1);
         QCOMPARE(b.dialogos.caixas.first().icone, Dialogos::Icone::Critico);
     }
 
     void trocaDeModeloSegueOComparadorEANota() {
-        Bancada b;
+        Bancada& b = bancada();
         gravaDados(b.pasta.banco(), QStringLiteral("IP 7"), QStringLiteral("buck"),
                    QStringLiteral("buck0: 1050.000 mV") + Prompt);
         gravaDados(b.pasta.banco(), QStringLiteral("IP X"), QStringLiteral("buck"),
@@ -335,6 +367,28 @@ private slots:
         QCOMPARE(t->ListView()->count(), 12);
     }
 
+    // A phone that sends nothing back: no row is judged, the list says once that the phone did not answer
+    // (without a picture), and the box keeps what came; as for any answer that cannot be parsed, the
+    // comparator is left empty.
+    void telefoneMudo() {
+        Bancada& b = bancada();
+        QVERIFY(b.silencia());
+        BuckTeste* t = b.tela();
+        QVERIFY(t);
+        t->Combo1()->setEditText(QStringLiteral("10"));
+        t->btBl(BuckTeste::Teste)->click();
+        QCOMPARE(b.principal->enlace().txtComandos(), QStringLiteral("buckcheck 10"));
+        QTRY_VERIFY_WITH_TIMEOUT(!t->aguardando(), Espera);
+        QVERIFY(!t->FrameVCore()->isVisible());
+        QCOMPARE(textos(t->ListView()), QStringList{"   The phone did not answer."});
+        QCOMPARE(vereditos(t->ListView()), QList<Veredito>{Veredito::SemResposta});
+        QVERIFY(mostraAsFiguras(t->ListView()));
+        QVERIFY(!t->txtDados()->toPlainText().isEmpty());
+        QVERIFY(t->txtDados()->toPlainText().trimmed().isEmpty());
+        QCOMPARE(t->ListViewComparador()->count(), 0);
+        QVERIFY(b.dialogos.caixas.isEmpty());
+    }
+
     void originalAnalisaOQueEstaNaCaixa_data() {
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QStringList>("linhas");
@@ -344,11 +398,15 @@ private slots:
             << QStringList{"   buck0 voltage: 0.800 V", "   buck1 voltage: 0.900 V"} << true;
         QTest::newRow("an answer without a prompt is left in the box")
             << QStringLiteral("buck\r\nbuck0: 800.000 mV\r\n") << QStringList{} << false;
+        QTest::newRow("line breaks alone: the phone did not answer, the box keeps them")
+            << QStringLiteral("\r\n\r\n") << QStringList{"   The phone did not answer."} << false;
+        QTest::newRow("an empty box: nothing to say") << QString() << QStringList{} << true;
     }
 
     void originalAnalisaOQueEstaNaCaixa() {
         QFETCH(QString, texto);
-        Bancada b;
+        Bancada& b = bancada();
+        QVERIFY(b.desconecta());
         BuckTeste* t = b.tela();
         t->txtDados()->setPlainText(texto);
         t->btOriginal()->click();
@@ -375,8 +433,10 @@ private slots:
 
     void legendasNoIdiomaDoUsuario() {
         QFETCH(int, idioma);
+        Bancada& b = bancada();
+        QVERIFY(b.desconecta());
+        b.principal->ComboAparelhos()->setCurrentText(QStringLiteral("IP 7"));
         globais().IdiomaAtual = quint8(idioma);
-        Bancada b;
         BuckTeste* t = b.tela();
         QCOMPARE(t->windowTitle(), QStringLiteral("Buck & Ldo - Voltrace Tarsel"));
         QTEST(t->btBl(BuckTeste::Leitura)->text(), "leitura");
@@ -387,7 +447,8 @@ private slots:
     }
 
     void aberturaPeloSubMenuEFechamento() {
-        Bancada b;
+        Bancada& b = bancada();
+        QVERIFY(b.desconecta());
         BuckTeste* t = b.tela();
         QVERIFY(t);
         QVERIFY(globais().telaAberta(NomeTela::BuckTeste));
@@ -406,7 +467,8 @@ private slots:
 
     void buckELdoVoltamParaATelaBuckLdo() {
         QFETCH(QString, botao);
-        Bancada b;
+        Bancada& b = bancada();
+        QVERIFY(b.desconecta());
         BuckTeste* t = b.tela();
         t->findChild<QPushButton*>(botao)->click();
         QTRY_VERIFY(!globais().telaAberta(NomeTela::BuckTeste));
@@ -415,7 +477,7 @@ private slots:
 
     void semTelaBuckLdoFicaAberta() {
         // Without a Buck and LDO screen to go back to, the buck test stays where it is.
-        teste::PastaPrograma pasta;
+        bancada(); // its program folder
         teste::ContextoTeste contexto;
         auto* t = new BuckTeste(contexto);
         QPointer<BuckTeste> vivo(t);

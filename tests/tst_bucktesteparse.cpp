@@ -12,7 +12,8 @@
 #include <QtTest>
 
 using namespace tarsel;
-using Figura = BuckTesteParse::Figura;
+
+Q_DECLARE_METATYPE(tarsel::Veredito)
 
 namespace {
 
@@ -28,17 +29,17 @@ QString resposta(const QString& comando, const QStringList& linhas, bool comProm
     return t;
 }
 
-QStringList textos(const QList<BuckTesteParse::Linha>& linhas) {
+QStringList textos(const LeituraJulgada& leitura) {
     QStringList r;
-    for (const auto& l : linhas)
-        r << l.texto;
+    for (const auto& l : leitura.linhas)
+        r << l.leitura;
     return r;
 }
 
-QList<int> figuras(const QList<BuckTesteParse::Linha>& linhas) {
-    QList<int> r;
-    for (const auto& l : linhas)
-        r << int(l.figura);
+QList<Veredito> vereditos(const LeituraJulgada& leitura) {
+    QList<Veredito> r;
+    for (const auto& l : leitura.linhas)
+        r << l.veredito;
     return r;
 }
 
@@ -119,18 +120,22 @@ private slots:
 
     void leitura() {
         QFETCH(QString, resposta);
-        const auto linhas = BuckTesteParse::Analisa(BuckTesteParse::Modo::Leitura, resposta);
-        QTEST(textos(linhas), "esperado");
-        for (const auto& l : linhas)
-            QCOMPARE(l.figura, Figura::Tensao);
+        const LeituraJulgada leitura = BuckTesteParse::Analisa(BuckTesteParse::Modo::Leitura, resposta);
+        QTEST(textos(leitura), "esperado");
+        // A reading is shown, not judged; each row is named by its buck.
+        for (const auto& l : leitura.linhas) {
+            QCOMPARE(l.veredito, Veredito::SemJuizo);
+            QVERIFY2(l.leitura.startsWith(QStringLiteral("   ") + l.nome + QStringLiteral(" voltage: ")),
+                     qPrintable(l.leitura));
+        }
     }
 
     void teste_data() {
         QTest::addColumn<QString>("resposta");
         QTest::addColumn<QStringList>("esperado");
-        QTest::addColumn<QList<int>>("imagens");
-        const int passou = int(Figura::Passou);
-        const int falhou = int(Figura::Falhou);
+        QTest::addColumn<QList<Veredito>>("imagens");
+        const Veredito passou = Veredito::Dentro;
+        const Veredito falhou = Veredito::Fora;
 
         QTest::newRow("a healthy board passes every buck")
             << resposta("buckcheck 5",
@@ -138,52 +143,76 @@ private slots:
                          linhaTeste(10, "1800", "1799.490", "PASS")})
             << QStringList{esperadoTeste(0, "0.800", "0.801 V", "PASS"), esperadoTeste(1, "1.000", "0.998 V", "PASS"),
                            esperadoTeste(10, "1.800", "1.799 V", "PASS")}
-            << QList<int>{passou, passou, passou};
+            << QList<Veredito>{passou, passou, passou};
         QTest::newRow("a failing buck gets the fail picture")
             << resposta("buckcheck 10",
                         {linhaTeste(1, "1000", "998.100", "PASS"), linhaTeste(2, "850", "12.040", "FAIL")})
             << QStringList{esperadoTeste(1, "1.000", "0.998 V", "PASS"), esperadoTeste(2, "0.850", "0.012 V", "FAIL")}
-            << QList<int>{passou, falhou};
+            << QList<Veredito>{passou, falhou};
         QTest::newRow("an answer without buck0 is numbered from 1")
             << resposta("buckcheck 5",
                         {"target 1000 mV, measured 1001.000 mV : PASS", "target 850 mV, measured 850.290 mV : PASS"})
             << QStringList{esperadoTeste(1, "1.000", "1.001 V", "PASS"), esperadoTeste(2, "0.850", "0.850 V", "PASS")}
-            << QList<int>{passou, passou};
+            << QList<Veredito>{passou, passou};
         QTest::newRow("a line without its measured value is left out, not paired with the next one")
             << resposta("buckcheck 5", {"buck1: target 1000 mV", linhaTeste(2, "850", "851.000", "PASS")})
-            << QStringList{esperadoTeste(2, "0.850", "0.851 V", "PASS")} << QList<int>{passou};
+            << QStringList{esperadoTeste(2, "0.850", "0.851 V", "PASS")} << QList<Veredito>{passou};
         QTest::newRow("a verdict cut by the end of the line is no pass")
             << resposta("buckcheck 5", {"buck0: target 800 mV, measured 801.000 mV : PA"})
-            << QStringList{esperadoTeste(0, "0.800", "0.801 V", "PA")} << QList<int>{falhou};
+            << QStringList{esperadoTeste(0, "0.800", "0.801 V", "PA")} << QList<Veredito>{falhou};
         QTest::newRow("a verdict other than PASS is no pass")
             << resposta("buckcheck 5",
                         {linhaTeste(0, "800", "801.000", "pass"), linhaTeste(1, "1000", "0.000", "SKIP")})
             << QStringList{esperadoTeste(0, "0.800", "0.801 V", "pass"), esperadoTeste(1, "1.000", "0.000 V", "SKIP")}
-            << QList<int>{falhou, falhou};
+            << QList<Veredito>{falhou, falhou};
         QTest::newRow("a measured value the phone could not read is shown as it came")
             << resposta("buckcheck 5", {linhaTeste(9, "2900", "timeout", "FAIL")})
-            << QStringList{esperadoTeste(9, "2.900", "timeout", "FAIL")} << QList<int>{falhou};
+            << QStringList{esperadoTeste(9, "2.900", "timeout", "FAIL")} << QList<Veredito>{falhou};
         QTest::newRow("a line cut before the measured unit ends the list")
             << resposta("buckcheck 5", {linhaTeste(0, "800", "801.000", "PASS"), "buck1: target 1000 mV, measured 99"},
                         false)
-            << QStringList{esperadoTeste(0, "0.800", "0.801 V", "PASS")} << QList<int>{passou};
+            << QStringList{esperadoTeste(0, "0.800", "0.801 V", "PASS")} << QList<Veredito>{passou};
         QTest::newRow("garbage bytes between lines are left out")
             << resposta("buckcheck 5",
                         {linhaTeste(0, "800", "801.000", "PASS"), QStringLiteral("\x02target\x7f mV\x1b"),
                          linhaTeste(1, "1000", "1000.500", "PASS")})
             << QStringList{esperadoTeste(0, "0.800", "0.801 V", "PASS"), esperadoTeste(1, "1.000", "1.000 V", "PASS")}
-            << QList<int>{passou, passou};
+            << QList<Veredito>{passou, passou};
         QTest::newRow("a reading answer gives no check rows")
-            << resposta("buck", leituraCompleta()) << QStringList{} << QList<int>{};
-        QTest::newRow("the prompt alone gives no rows") << resposta("buckcheck 5", {}) << QStringList{} << QList<int>{};
-        QTest::newRow("an empty text gives no rows") << QString() << QStringList{} << QList<int>{};
+            << resposta("buck", leituraCompleta()) << QStringList{} << QList<Veredito>{};
+        QTest::newRow("the prompt alone gives no rows")
+            << resposta("buckcheck 5", {}) << QStringList{} << QList<Veredito>{};
+        QTest::newRow("an empty text gives no rows") << QString() << QStringList{} << QList<Veredito>{};
     }
 
     void teste() {
         QFETCH(QString, resposta);
-        const auto linhas = BuckTesteParse::Analisa(BuckTesteParse::Modo::Teste, resposta);
-        QTEST(textos(linhas), "esperado");
-        QTEST(figuras(linhas), "imagens");
+        const LeituraJulgada leitura = BuckTesteParse::Analisa(BuckTesteParse::Modo::Teste, resposta);
+        QTEST(textos(leitura), "esperado");
+        QTEST(vereditos(leitura), "imagens");
+    }
+
+    void semResposta_data() {
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<QString>("resposta");
+        QTest::addColumn<bool>("sem");
+        for (const auto modo : {BuckTesteParse::Modo::Leitura, BuckTesteParse::Modo::Teste}) {
+            const char* nome = modo == BuckTesteParse::Modo::Leitura ? "reading" : "check";
+            QTest::addRow("%s: a line break alone", nome) << int(modo) << QStringLiteral("\r\n") << true;
+            QTest::addRow("%s: line breaks and blanks", nome) << int(modo) << QStringLiteral("\r\n \r\n") << true;
+            QTest::addRow("%s: the echo and the prompt are an answer", nome)
+                << int(modo) << resposta(modo == BuckTesteParse::Modo::Leitura ? "buck" : "buckcheck 5", {}) << false;
+        }
+    }
+    void semResposta() {
+        // Nothing from the phone is no reading at all: no rows, and the one note that says so.
+        QFETCH(int, modo);
+        QFETCH(QString, resposta);
+        QFETCH(bool, sem);
+        const LeituraJulgada l = BuckTesteParse::Analisa(BuckTesteParse::Modo(modo), resposta);
+        QCOMPARE(l.semResposta, sem);
+        QVERIFY(l.linhas.isEmpty());
+        QCOMPARE(l.notas, sem ? QStringList{QStringLiteral("The phone did not answer.")} : QStringList{});
     }
 
     void linhaDeTesteNoIdiomaDoUsuario_data() {
@@ -201,7 +230,9 @@ private slots:
             BuckTesteParse::AnalisaTeste(resposta("buckcheck 5", {linhaTeste(3, "1800", "1801.600", "PASS")}));
         globais().IdiomaAtual = 2;
         QCOMPARE(linhas.size(), 1);
-        QTEST(linhas.first().texto, "esperado");
+        QTEST(linhas.first().leitura, "esperado");
+        QCOMPARE(linhas.first().nome, QStringLiteral("buck3"));
+        QCOMPARE(linhas.first().referencia, QStringLiteral("1.800 V"));
     }
 
     void tensaoAlvo_data() {

@@ -80,6 +80,13 @@ class TesteI2C : public QObject {
     QString apontaServidor() const {
         return QStringLiteral("update Tools set Servidor = '%1'").arg(m_servidor->base());
     }
+    using Bancada = teste::BancadaTela<I2C>;
+    std::unique_ptr<Bancada> m_bancada;
+    Bancada& bancada() {
+        if (!m_bancada)
+            m_bancada = std::make_unique<Bancada>(NomeTela::I2C, apontaServidor());
+        return *m_bancada;
+    }
 
 private slots:
     void initTestCase() {
@@ -87,12 +94,22 @@ private slots:
         m_servidor = std::make_unique<teste::ServidorTeste>();
         QVERIFY2(m_servidor->pronto(), qPrintable(m_servidor->erro()));
     }
-    void cleanupTestCase() { m_servidor.reset(); }
+    void cleanupTestCase() {
+        m_bancada.reset();
+        m_servidor.reset();
+    }
     void init() { globais().IdiomaAtual = 1; }
+    void cleanup() {
+        if (m_bancada)
+            QVERIFY(m_bancada->restaura());
+    }
+
+    // The screen tests share one main window, program folder and simulated phone (the two that play the
+    // phone themselves stand apart).
 
     void barramentoSaudavel() {
-        teste::BancadaTela<I2C> b(NomeTela::I2C, apontaServidor());
-        QVERIFY(b.conecta(QStringLiteral("A1778")));
+        Bancada& b = bancada();
+        QVERIFY(b.religa(QStringLiteral("A1778")));
         b.principal->Botoes(Botao::I2C)->click();
         I2C* t = b.tela();
         QVERIFY(t);
@@ -143,8 +160,8 @@ private slots:
     }
 
     void chipAusente() {
-        teste::BancadaTela<I2C> b(NomeTela::I2C, apontaServidor());
-        QVERIFY(b.conecta(QStringLiteral("A1778"), {QStringLiteral("i2c-ausente")}));
+        Bancada& b = bancada();
+        QVERIFY(b.religa(QStringLiteral("A1778"), {QStringLiteral("i2c-ausente")}));
         I2C* t = b.abre();
         QVERIFY(t);
         t->btI2C(1)->click();
@@ -165,8 +182,8 @@ private slots:
     void autoTesteSaudavel() {
         // "IP 7": buses 0 to 4, bus 4 named AOP; the skipped bus 5 is followed by a hidden one, so the scan
         // ends with the no-failure message.
-        teste::BancadaTela<I2C> b(NomeTela::I2C, apontaServidor());
-        QVERIFY(b.conecta(QStringLiteral("A1778")));
+        Bancada& b = bancada();
+        QVERIFY(b.religa(QStringLiteral("A1778")));
         I2C* t = b.abre();
         QVERIFY(t);
         t->btAutoTeste()->click();
@@ -194,8 +211,8 @@ private slots:
     void autoTesteComChipAusente() {
         // "IP 8": buses 1 and 5 are skipped and the scan runs to step 8, which ends it without the
         // no-failure message; the silent boost on bus 6 brings its notes once.
-        teste::BancadaTela<I2C> b(NomeTela::I2C, apontaServidor());
-        QVERIFY(b.conecta(QStringLiteral("A1863"), {QStringLiteral("i2c-ausente")}));
+        Bancada& b = bancada();
+        QVERIFY(b.religa(QStringLiteral("A1863"), {QStringLiteral("i2c-ausente")}));
         I2C* t = b.abre();
         QVERIFY(t);
         QCOMPARE(t->btI2C(6)->text(), QStringLiteral("i2c 0 SMC"));
@@ -216,8 +233,8 @@ private slots:
     }
 
     void cancelaAutoTeste() {
-        teste::BancadaTela<I2C> b(NomeTela::I2C, apontaServidor());
-        QVERIFY(b.conecta(QStringLiteral("A1778")));
+        Bancada& b = bancada();
+        QVERIFY(b.religa(QStringLiteral("A1778")));
         I2C* t = b.abre();
         QVERIFY(t);
         t->btAutoTeste()->click();
@@ -305,7 +322,8 @@ private slots:
     }
 
     void semConexao() {
-        teste::BancadaTela<I2C> b(NomeTela::I2C, apontaServidor());
+        Bancada& b = bancada();
+        QVERIFY(b.desconecta());
         I2C* t = b.abre();
         QVERIFY(t);
         t->btI2C(0)->click();
@@ -322,7 +340,8 @@ private slots:
 
     void mudancaDeModelo() {
         // Page 53 of the server decides bus 3 of "IP 7 Plus"; the server down reads as "N".
-        teste::BancadaTela<I2C> b(NomeTela::I2C, apontaServidor());
+        Bancada& b = bancada();
+        QVERIFY(b.desconecta());
         I2C* t = b.abre();
         QVERIFY(t);
         b.principal->ComboAparelhos()->setCurrentText(QStringLiteral("IP 7 Plus"));
@@ -340,10 +359,11 @@ private slots:
         QVERIFY(!t->btI2C(3)->isEnabled());
         QVERIFY(!t->btI2C(3)->isHidden());
         QVERIFY(t->btI2C(7)->isHidden());
+        teste::executaSql(b.pasta.banco(), apontaServidor());
     }
 
     void idiomaFechaETraduz() {
-        teste::BancadaTela<I2C> b(NomeTela::I2C, apontaServidor());
+        Bancada& b = bancada();
         QPointer<I2C> t = b.abre();
         QVERIFY(t);
         b.principal->fechaTelasParaIdioma();
@@ -359,7 +379,8 @@ private slots:
     }
 
     void diagrama() {
-        teste::BancadaTela<I2C> b(NomeTela::I2C, apontaServidor());
+        Bancada& b = bancada();
+        QVERIFY(b.desconecta());
         CapturaArquivos captura;
         I2C* t = b.abre();
         QVERIFY(t);

@@ -1,7 +1,7 @@
 // The USB interface chip communication test: the verdict by answer length, commands and chip words as
-// tables; the screen against the simulated BOX for a healthy Hydra board and a Tristar that does not
-// answer; the ways in (bar button and chip label) and out (Tigris, Tristar and their titles), the hint when
-// nothing can be sent, and the language change closing the three windows.
+// tables; the screen against the simulated BOX for a healthy Hydra board, a Tristar that does not answer
+// and a phone that sends nothing back; the ways in (bar button and chip label) and out (Tigris, Tristar and
+// their titles), the hint when nothing can be sent, and the language change closing the three windows.
 
 #include "Apoio.h"
 
@@ -22,6 +22,8 @@
 #include <QtTest>
 
 using namespace tarsel;
+
+Q_DECLARE_METATYPE(tarsel::Veredito)
 
 namespace {
 
@@ -47,27 +49,51 @@ class TesteIC : public QObject {
 private slots:
     void init() { globais().IdiomaAtual = 1; }
 
-    void veredito_data() {
+    void julga_data() {
         QTest::addColumn<QString>("resposta");
         QTest::addColumn<int>("tiques");
-        QTest::addColumn<int>("esperado"); // -1 none, 0 no communication, 1 communication
-        QTest::newRow("a healthy register read communicates") << LeituraSaudavel << 1 << 1;
-        QTest::newRow("a chip that does not acknowledge: short answer") << ChipMudo << 1 << 0;
-        QTest::newRow("150 characters: no communication") << QString(150, u'x') << 1 << 0;
-        QTest::newRow("151 characters: communication") << QString(151, u'x') << 1 << 1;
-        QTest::newRow("31 characters are judged") << QString(31, u'x') << 1 << 0;
-        QTest::newRow("30 characters are not judged") << QString(30, u'x') << 1 << -1;
-        QTest::newRow("the prompt alone is not judged") << QStringLiteral("\r\r\n[96899E46:000103BC] :-) ") << 29 << -1;
-        QTest::newRow("too short at the last look: no communication") << QString(30, u'x') << 30 << 0;
-        QTest::newRow("nothing at all at the last look: no communication") << QString() << 30 << 0;
-        QTest::newRow("a long answer at the last look still communicates") << QString(151, u'x') << 30 << 1;
+        QTest::addColumn<bool>("aguarda");
+        QTest::addColumn<Veredito>("veredito");
+        const QString prompt = QStringLiteral("\r\r\n[96899E46:000103BC] :-) ");
+        QTest::newRow("a healthy register read communicates") << LeituraSaudavel << 1 << false << Veredito::Dentro;
+        QTest::newRow("a chip that does not acknowledge: short answer") << ChipMudo << 1 << false << Veredito::Fora;
+        QTest::newRow("150 characters: no communication") << QString(150, u'x') << 1 << false << Veredito::Fora;
+        QTest::newRow("151 characters: communication") << QString(151, u'x') << 1 << false << Veredito::Dentro;
+        QTest::newRow("31 characters are judged") << QString(31, u'x') << 1 << false << Veredito::Fora;
+        QTest::newRow("30 characters are not judged") << QString(30, u'x') << 1 << true << Veredito::SemJuizo;
+        QTest::newRow("the prompt alone is not judged") << prompt << 29 << true << Veredito::SemJuizo;
+        QTest::newRow("nothing at all is waited on too") << QString() << 29 << true << Veredito::SemJuizo;
+        QTest::newRow("too short at the last look: no communication")
+            << QString(30, u'x') << 30 << false << Veredito::Fora;
+        QTest::newRow("the prompt alone at the last look: the chip said nothing")
+            << prompt << 30 << false << Veredito::Fora;
+        QTest::newRow("nothing at all at the last look: the phone did not answer, nothing judged")
+            << QString() << 30 << false << Veredito::SemResposta;
+        QTest::newRow("a line break alone at the last look: the phone did not answer")
+            << QStringLiteral("\r\n") << 30 << false << Veredito::SemResposta;
+        QTest::newRow("a long answer at the last look still communicates")
+            << QString(151, u'x') << 30 << false << Veredito::Dentro;
     }
-    void veredito() {
+    void julga() {
         QFETCH(QString, resposta);
         QFETCH(int, tiques);
-        QFETCH(int, esperado);
-        const auto v = ICParse::Veredito(resposta, tiques);
-        QCOMPARE(v ? int(*v) : -1, esperado);
+        QFETCH(bool, aguarda);
+        QFETCH(Veredito, veredito);
+        const JulgamentoTeste j = ICParse::Julga(resposta, tiques, QStringLiteral("HYDRA"));
+        QCOMPARE(j.aguarda, aguarda);
+        QCOMPARE(j.veredito(), veredito);
+        QCOMPARE(j.leitura.semResposta, veredito == Veredito::SemResposta);
+        // A judged answer is one line: the chip, and what the status shows of it.
+        QCOMPARE(j.leitura.linhas.size(), veredito == Veredito::Dentro || veredito == Veredito::Fora ? 1 : 0);
+        if (!j.leitura.linhas.isEmpty()) {
+            QCOMPARE(j.linha().nome, QStringLiteral("HYDRA"));
+            QCOMPARE(j.linha().leitura, veredito == Veredito::Dentro ? QStringLiteral("Comunicação OK")
+                                                                     : QStringLiteral("Sem Comunicação"));
+        }
+        // Only a phone that sent nothing gets the note, and it says so.
+        QCOMPARE(j.leitura.notas, veredito == Veredito::SemResposta
+                                      ? QStringList{QStringLiteral("O aparelho não respondeu.")}
+                                      : QStringList{});
     }
 
     void palavrasDoChip_data() {
@@ -112,8 +138,9 @@ private slots:
         QCOMPARE(ICParse::Comando(3), QString());
     }
 
-    void semConexaoCaminhosEIdioma() {
-        teste::BancadaTela<IC> b(NomeTela::IC);
+    // Every screen test below shares one main window, program folder and simulated phone.
+    void semConexaoCaminhos() {
+        Bancada& b = bancada();
         // The chip names lie over the bar's IC button; a click on them is a click on the button.
         QLabel* chips = b.principal->lbTristarTigris();
         QTest::mouseClick(chips, Qt::LeftButton, {}, chips->rect().center());
@@ -150,18 +177,11 @@ private slots:
         t->btTigris()->click();
         QVERIFY(qobject_cast<Tigris*>(b.principal->tela(NomeTela::Tigris)));
         QVERIFY(globais().telaAberta(NomeTela::IC));
-
-        // A language change closes all three.
-        xIdioma janela(b.principal.get());
-        janela.btIdioma(2)->click();
-        QTRY_VERIFY(!globais().telaAberta(NomeTela::IC));
-        QTRY_VERIFY(!globais().telaAberta(NomeTela::Tigris));
-        QTRY_VERIFY(!globais().telaAberta(NomeTela::Tristar));
     }
 
     void hydraSaudavel() {
-        teste::BancadaTela<IC> b(NomeTela::IC);
-        QVERIFY(b.conecta(QStringLiteral("A1865")));
+        Bancada& b = bancada();
+        QVERIFY(b.religa(QStringLiteral("A1865")));
         b.principal->Botoes(Botao::IC)->click();
         IC* t = b.tela();
         QVERIFY(t);
@@ -170,6 +190,7 @@ private slots:
         t->btBl(2)->click();
         QVERIFY(t->TimerStatus().isActive());
         QTRY_VERIFY_WITH_TIMEOUT(t->OK()->isVisible(), Espera);
+        QCOMPARE(t->veredito(), Veredito::Dentro);
         QCOMPARE(t->lbStatus()->text(), QStringLiteral("Comunicação OK"));
         QCOMPARE(t->lbIC()->text(), QStringLiteral("HYDRA"));
         QVERIFY(t->lbStatus2()->isVisible());
@@ -193,12 +214,13 @@ private slots:
     }
 
     void tristarSemResposta() {
-        teste::BancadaTela<IC> b(NomeTela::IC);
-        QVERIFY(b.conecta(QStringLiteral("A1778"), {QStringLiteral("tristar-sem-resposta")}));
+        Bancada& b = bancada();
+        QVERIFY(b.religa(QStringLiteral("A1778"), {QStringLiteral("tristar-sem-resposta")}));
         IC* t = b.abre();
         QVERIFY(t);
         t->btBl(1)->click();
         QTRY_VERIFY_WITH_TIMEOUT(t->NO()->isVisible(), Espera);
+        QCOMPARE(t->veredito(), Veredito::Fora);
         QCOMPARE(t->lbStatus()->text(), QStringLiteral("Sem Comunicação"));
         QCOMPARE(t->lbIC()->text(), QStringLiteral("TRISTAR"));
         QVERIFY(!t->OK()->isVisible());
@@ -213,6 +235,56 @@ private slots:
         QCOMPARE(t->lbStatus()->text(), QString());
         QCOMPARE(t->lbIC()->text(), QString());
         QTRY_VERIFY_WITH_TIMEOUT(t->NO()->isVisible(), Espera);
+    }
+
+    // A phone that sends nothing back is no chip that failed: at the last look nothing is judged, no mark
+    // shows, and the status says the phone did not answer.
+    void telefoneMudo() {
+        Bancada& b = bancada();
+        QVERIFY(b.silencia());
+        IC* t = b.abre();
+        QVERIFY(t);
+        t->btBl(2)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!t->TimerStatus().isActive(), Espera);
+        QCOMPARE(t->veredito(), Veredito::SemResposta);
+        QCOMPARE(t->lbStatus()->text(), QStringLiteral("O aparelho não respondeu."));
+        QVERIFY(!t->OK()->isVisible());
+        QVERIFY(!t->NO()->isVisible());
+        QVERIFY(!t->lbStatus2()->isVisible());
+        QCOMPARE(t->lbIC()->text(), QString());
+        QVERIFY(b.dialogos.caixas.isEmpty());
+    }
+
+    // Last: a language change closes the IC screen and both chip screens it opened.
+    void idiomaFechaAsTres() {
+        Bancada& b = bancada();
+        QVERIFY(b.desconecta());
+        IC* t = b.abre();
+        QVERIFY(t);
+        t->btTristar()->click();
+        t->btTigris()->click();
+        QVERIFY(globais().telaAberta(NomeTela::Tristar));
+        QVERIFY(globais().telaAberta(NomeTela::Tigris));
+        xIdioma janela(b.principal.get());
+        janela.btIdioma(2)->click();
+        QTRY_VERIFY(!globais().telaAberta(NomeTela::IC));
+        QTRY_VERIFY(!globais().telaAberta(NomeTela::Tigris));
+        QTRY_VERIFY(!globais().telaAberta(NomeTela::Tristar));
+    }
+
+    void cleanup() {
+        if (m_bancada)
+            QVERIFY(m_bancada->restaura());
+    }
+    void cleanupTestCase() { m_bancada.reset(); }
+
+private:
+    using Bancada = teste::BancadaTela<IC>;
+    std::unique_ptr<Bancada> m_bancada;
+    Bancada& bancada() {
+        if (!m_bancada)
+            m_bancada = std::make_unique<Bancada>(NomeTela::IC);
+        return *m_bancada;
     }
 };
 

@@ -185,12 +185,19 @@ private slots:
         QFETCH(QStringList, codigos);
         QFETCH(QString, resposta);
         QFETCH(QStringList, presentes);
+        // "+105": device 105 answered, "-105": it did not.
+        QStringList esperado;
+        for (const QString& p : presentes)
+            esperado << p.left(1) + ModuloI2C::NomeDispositivoI2C(p.mid(1));
         QStringList obtido;
-        const QList<ModuloI2C::DispositivoI2C> lista = ModuloI2C::Analisa(codigos, resposta);
-        for (const ModuloI2C::DispositivoI2C& d : lista)
-            obtido << (d.responde ? QStringLiteral("+") : QStringLiteral("-")) + d.codigo;
-        QCOMPARE(obtido, presentes);
-        QCOMPARE(ModuloI2C::AlgumAusente(lista), presentes.join(QString()).contains(u'-'));
+        const LeituraJulgada leitura = ModuloI2C::Julga(codigos, resposta);
+        for (const LinhaJulgada& d : leitura.linhas) {
+            QVERIFY(d.veredito == Veredito::Dentro || d.veredito == Veredito::Fora);
+            obtido << (d.veredito == Veredito::Dentro ? QStringLiteral("+") : QStringLiteral("-")) + d.nome;
+        }
+        QCOMPARE(obtido, esperado);
+        QVERIFY(!leitura.semResposta);
+        QCOMPARE(leitura.com(Veredito::Fora).isEmpty(), !presentes.join(QString()).contains(u'-'));
     }
 
     void semResposta_data() {
@@ -203,9 +210,14 @@ private slots:
         QTest::newRow("garbage is an answer") << QString::fromUtf8("\xef\xbf\xbd") << false;
     }
     void semResposta() {
+        // Nothing from the phone judges no device, with the bus scan's own note; anything else judges them all.
         QFETCH(QString, resposta);
         QFETCH(bool, sem);
-        QCOMPARE(ModuloI2C::SemResposta(resposta), sem);
+        const LeituraJulgada leitura = ModuloI2C::Julga({QStringLiteral("104"), QStringLiteral("105")}, resposta);
+        QCOMPARE(leitura.semResposta, sem);
+        QCOMPARE(leitura.linhas.size(), sem ? 0 : 2);
+        QCOMPARE(leitura.notas, sem ? QStringList{QStringLiteral("O aparelho não respondeu à leitura do barramento.")}
+                                    : QStringList{});
     }
 
     void linhaResultado_data() {
@@ -228,14 +240,11 @@ private slots:
         QFETCH(bool, responde);
         QFETCH(int, idioma);
         QFETCH(QString, linha);
-        ModuloI2C::DispositivoI2C d;
-        d.codigo = codigo;
-        d.texto = ModuloI2C::NomeDispositivoI2C(codigo);
-        d.chave = ModuloI2C::ChaveEndereco(d.texto);
-        d.descricao = ModuloI2C::Descricao(d.texto);
-        d.responde = responde;
         globais().IdiomaAtual = quint8(idioma);
-        const QString obtido = ModuloI2C::LinhaResultado(d);
+        const QString chave = ModuloI2C::ChaveEndereco(ModuloI2C::NomeDispositivoI2C(codigo));
+        const LeituraJulgada leitura = ModuloI2C::Julga({codigo}, responde ? chave : QStringLiteral("none"));
+        QCOMPARE(leitura.linhas.size(), 1);
+        const QString obtido = ModuloI2C::LinhaResultado(leitura.linhas.first());
         globais().IdiomaAtual = 1;
         QCOMPARE(obtido, linha);
     }
@@ -431,12 +440,11 @@ private slots:
             const QString comando = ModuloI2C::Comando(it.key());
             const QString saudavel = respostaSimulada(modeloDaFamilia(familia), comando);
             QVERIFY(!saudavel.isEmpty());
-            const QList<ModuloI2C::DispositivoI2C> bons = ModuloI2C::Analisa(it.value(), saudavel);
-            QCOMPARE(bons.size(), it.value().size());
-            QVERIFY2(!ModuloI2C::AlgumAusente(bons), qPrintable(saudavel));
+            const LeituraJulgada bons = ModuloI2C::Julga(it.value(), saudavel);
+            QCOMPARE(bons.linhas.size(), it.value().size());
+            QVERIFY2(bons.aprovada(), qPrintable(saudavel));
             const QString falha = respostaSimulada(modeloDaFamilia(familia), comando, {QStringLiteral("i2c-ausente")});
-            for (const ModuloI2C::DispositivoI2C& d : ModuloI2C::Analisa(it.value(), falha))
-                silenciosos += d.responde ? 0 : 1;
+            silenciosos += int(ModuloI2C::Julga(it.value(), falha).com(Veredito::Fora).size());
         }
         QCOMPARE(silenciosos, 1);
     }

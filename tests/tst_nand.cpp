@@ -25,9 +25,8 @@
 #include <cmath>
 
 using namespace tarsel;
-using NandParse::Veredito;
 
-Q_DECLARE_METATYPE(NandParse::Veredito)
+Q_DECLARE_METATYPE(tarsel::Veredito)
 
 namespace {
 
@@ -129,55 +128,71 @@ private slots:
     void julgamento_data() {
         QTest::addColumn<int>("tipo");
         QTest::addColumn<QString>("resposta");
+        QTest::addColumn<int>("tiques");
+        QTest::addColumn<bool>("aguarda");
         QTest::addColumn<Veredito>("veredito");
         QTest::addColumn<bool>("mensagem");
         QTest::addColumn<bool>("completo");
         const int uid = NandParse::TesteUid, tam = NandParse::TesteTamanho, info = NandParse::TesteInfo,
                   sys = NandParse::TesteSyscfg;
+        const Veredito dentro = Veredito::Dentro, fora = Veredito::Fora, nenhum = Veredito::SemJuizo;
         QTest::newRow("nanduid with Pass")
-            << uid << resposta("NAND UID: 6B92AA5B\r\nuid: Pass", 80) << Veredito::Passou << false << true;
+            << uid << resposta("NAND UID: 6B92AA5B\r\nuid: Pass", 80) << 1 << false << dentro << false << true;
         QTest::newRow("nandsize with Passed")
-            << tam << resposta("NAND self check Passed", 61) << Veredito::Passou << false << true;
+            << tam << resposta("NAND self check Passed", 61) << 1 << false << dentro << false << true;
         QTest::newRow("getinfo with name:")
-            << info << resposta("nand info:\r\n  vendor name: KESTREL", 90) << Veredito::Passou << false << true;
-        QTest::newRow("60 characters: wait") << uid << resposta("Passed", 60) << Veredito::Aguarda << false << true;
-        QTest::newRow("empty: wait") << uid << QString() << Veredito::Aguarda << false << true;
+            << info << resposta("nand info:\r\n  vendor name: KESTREL", 90) << 1 << false << dentro << false << true;
+        QTest::newRow("60 characters: wait") << uid << resposta("Passed", 60) << 1 << true << nenhum << false << true;
+        QTest::newRow("empty: wait") << uid << QString() << 1 << true << nenhum << false << true;
+        QTest::newRow("60 characters at the last look: given up without a verdict")
+            << uid << resposta("Passed", 60) << 45 << false << nenhum << false << true;
+        QTest::newRow("a line break at the last look: the phone did not answer")
+            << uid << QStringLiteral("\r\n") << 45 << false << Veredito::SemResposta << false << true;
         QTest::newRow("lower case pass fails")
-            << uid << resposta("uid check passed", 70) << Veredito::Falhou << false << true;
+            << uid << resposta("uid check passed", 70) << 1 << false << fora << false << true;
         QTest::newRow("Name: in capitals fails")
-            << info << resposta("Vendor Name: KESTREL", 70) << Veredito::Falhou << false << true;
+            << info << resposta("Vendor Name: KESTREL", 70) << 1 << false << fora << false << true;
         QTest::newRow("ERROR fails with the message")
-            << uid << resposta("nand: ERROR controller did not answer", 81) << Veredito::Falhou << true << true;
-        QTest::newRow("not found: not available")
-            << info << resposta("nand: option --getinfo not found", 70) << Veredito::NaoDisponivel << false << true;
+            << uid << resposta("nand: ERROR controller did not answer", 81) << 1 << false << fora << true << true;
+        QTest::newRow("not found: not available") << info << resposta("nand: option --getinfo not found", 70) << 1
+                                                  << false << Veredito::SemMedicao << false << true;
         QTest::newRow("not found wins over Pass")
-            << uid << resposta("Pass ... not found", 70) << Veredito::NaoDisponivel << false << true;
+            << uid << resposta("Pass ... not found", 70) << 1 << false << Veredito::SemMedicao << false << true;
         QTest::newRow("syscfg 7000 characters: no verdict")
-            << sys << resposta("SrNm: F17ABCDE", 7000) << Veredito::SemVeredito << false << true;
+            << sys << resposta("SrNm: F17ABCDE", 7000) << 1 << false << nenhum << false << true;
         QTest::newRow("syscfg 7001 characters: passed")
-            << sys << resposta("SrNm: F17ABCDE", 7001) << Veredito::Passou << false << true;
+            << sys << resposta("SrNm: F17ABCDE", 7001) << 1 << false << dentro << false << true;
         QTest::newRow("syscfg markers do not count")
-            << sys << resposta("Passed name:", 300) << Veredito::SemVeredito << false << true;
+            << sys << resposta("Passed name:", 300) << 1 << false << nenhum << false << true;
         QTest::newRow("syscfg driver missing: failed, status only")
-            << sys << resposta("syscfg: opening\r\nSystemConfig Driver is missing!", 93) << Veredito::Falhou << true
+            << sys << resposta("syscfg: opening\r\nSystemConfig Driver is missing!", 93) << 1 << false << fora << true
             << false;
         QTest::newRow("syscfg long enough wins over the driver note")
-            << sys << resposta("SystemConfig Driver is missing!", 7001) << Veredito::Passou << false << true;
+            << sys << resposta("SystemConfig Driver is missing!", 7001) << 1 << false << dentro << false << true;
         QTest::newRow("syscfg not found")
-            << sys << resposta("syscfg: list not found", 100) << Veredito::NaoDisponivel << false << true;
+            << sys << resposta("syscfg: list not found", 100) << 1 << false << Veredito::SemMedicao << false << true;
         QTest::newRow("syscfg 60 characters: wait")
-            << sys << resposta("Driver is missing!", 60) << Veredito::Aguarda << false << true;
+            << sys << resposta("Driver is missing!", 60) << 1 << true << nenhum << false << true;
     }
     void julgamento() {
         QFETCH(int, tipo);
         QFETCH(QString, resposta);
+        QFETCH(int, tiques);
+        QFETCH(bool, aguarda);
         QFETCH(Veredito, veredito);
         QFETCH(bool, mensagem);
         QFETCH(bool, completo);
-        const NandParse::Julgamento j = NandParse::Julga(tipo, resposta);
-        QCOMPARE(j.veredito, veredito);
+        const NandParse::Julgamento j = NandParse::Julga(tipo, resposta, tiques);
+        QCOMPARE(j.teste.aguarda, aguarda);
+        QCOMPARE(j.teste.veredito(), veredito);
         QCOMPARE(j.mensagemErro, mensagem);
         QCOMPARE(j.completo, completo);
+        // A line is named by its test's caption; one the phone lacks reads as not available.
+        if (!j.teste.leitura.linhas.isEmpty()) {
+            QCOMPARE(j.teste.linha().nome, NandParse::Legenda(tipo));
+            if (veredito == Veredito::SemMedicao)
+                QCOMPARE(j.teste.linha().leitura, Traduz(QStringLiteral("Não disponível para 6/6P")));
+        }
     }
 
     void comandos_data() {
@@ -228,7 +243,7 @@ private slots:
 
     // Disconnected: nothing is asked on opening, a test gives the notice and sends nothing.
     void semConexao() {
-        teste::BancadaTela<Nand> b(NomeTela::Nand);
+        Bancada& b = bancada();
         b.principal->Botoes(Botao::Nand)->click();
         Nand* t = b.tela();
         QVERIFY(t);
@@ -244,8 +259,8 @@ private slots:
     // A healthy 128 GB board: the size class on opening, the identification and information tests, the
     // long configuration read (asked first, copied live, judged by its length) and the NAND rails.
     void placaSaudavel() {
-        teste::BancadaTela<Nand> b(NomeTela::Nand);
-        QVERIFY(b.conecta(QStringLiteral("A1778")));
+        Bancada& b = bancada();
+        QVERIFY(b.religa(QStringLiteral("A1778")));
         Nand* t = b.abre();
         QVERIFY(t);
         QTRY_COMPARE_WITH_TIMEOUT(t->lbNand()->text(), QStringLiteral("NAND 128 GB"), Espera);
@@ -254,6 +269,7 @@ private slots:
         t->btBl(NandParse::TesteUid)->click();
         QVERIFY(t->TimerStatus().isActive());
         QTRY_VERIFY_WITH_TIMEOUT(t->OK()->isVisible(), Espera);
+        QCOMPARE(t->veredito(), Veredito::Dentro);
         QCOMPARE(t->lbStatus()->text(), QStringLiteral("Comunicação OK"));
         QVERIFY(t->lbStatus2()->isVisible());
         QVERIFY(!t->NO()->isVisible());
@@ -319,8 +335,8 @@ private slots:
 
     // A flash that answers ERROR and a configuration store without its driver.
     void falhasNand() {
-        teste::BancadaTela<Nand> b(NomeTela::Nand);
-        QVERIFY(b.conecta(QStringLiteral("A1778"), {QStringLiteral("nand-erro"), QStringLiteral("nand-sem-driver")}));
+        Bancada& b = bancada();
+        QVERIFY(b.religa(QStringLiteral("A1778"), {QStringLiteral("nand-erro"), QStringLiteral("nand-sem-driver")}));
         Nand* t = b.abre();
         QVERIFY(t);
         // The size answer is an error: no capacity is made up from it.
@@ -331,6 +347,7 @@ private slots:
         QTRY_VERIFY(b.principal->enlace().ocioso());
         t->btBl(NandParse::TesteUid)->click();
         QTRY_VERIFY_WITH_TIMEOUT(t->NO()->isVisible(), Espera);
+        QCOMPARE(t->veredito(), Veredito::Fora);
         QCOMPARE(t->lbStatus()->text(), QStringLiteral("Sem Comunicação"));
         QVERIFY(t->lbStatus2()->isVisible());
         QCOMPARE(t->lbNand()->text(), QStringLiteral("NAND"));
@@ -352,8 +369,8 @@ private slots:
     // An IP 6 board: the information query is refused before anything is sent; picked by hand as an
     // IP 7, the board's "not found" answer shows as not available.
     void familiaIP6() {
-        teste::BancadaTela<Nand> b(NomeTela::Nand);
-        QVERIFY(b.conecta(QStringLiteral("A1549")));
+        Bancada& b = bancada();
+        QVERIFY(b.religa(QStringLiteral("A1549")));
         Nand* t = b.abre();
         QVERIFY(t);
         QTRY_COMPARE_WITH_TIMEOUT(t->lbNand()->text(), QStringLiteral("NAND 16 GB"), Espera);
@@ -370,9 +387,30 @@ private slots:
         QVERIFY(t->TimerStatus().isActive());
         QTRY_VERIFY_WITH_TIMEOUT(!t->TimerStatus().isActive(), Espera);
         QCOMPARE(t->txtDados()->toPlainText(), Traduz(QStringLiteral("Não disponível para 6/6P")));
+        QCOMPARE(t->veredito(), Veredito::SemJuizo);
         QVERIFY(!t->OK()->isVisible());
         QVERIFY(!t->NO()->isVisible());
         QCOMPARE(t->lbStatus()->text(), QString());
+    }
+
+    // A phone that sends nothing back: the size stays unknown, and when a test's wait runs out nothing is
+    // judged, no mark shows and the status says the phone did not answer.
+    void telefoneMudo() {
+        Bancada& b = bancada();
+        QVERIFY(b.silencia());
+        Nand* t = b.abre();
+        QVERIFY(t);
+        QTRY_VERIFY_WITH_TIMEOUT(b.principal->enlace().ocioso() && !t->aguardando(), Espera);
+        t->btBl(NandParse::TesteUid)->click();
+        QVERIFY(t->TimerStatus().isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!t->TimerStatus().isActive(), Espera);
+        QCOMPARE(t->veredito(), Veredito::SemResposta);
+        QCOMPARE(t->lbStatus()->text(), QStringLiteral("O aparelho não respondeu."));
+        QVERIFY(!t->OK()->isVisible());
+        QVERIFY(!t->NO()->isVisible());
+        QVERIFY(!t->lbStatus2()->isVisible());
+        QCOMPARE(t->lbNand()->text(), QString());
+        QVERIFY(b.dialogos.caixas.isEmpty());
     }
 
     // The restore errors button opens server page 11; the screen speaks the language it opened in, and a
@@ -380,9 +418,10 @@ private slots:
     void paginaServidorEIdioma() {
         teste::ServidorTeste servidor;
         QVERIFY2(servidor.pronto(), qPrintable(servidor.erro()));
+        Bancada& b = bancada();
+        QVERIFY(b.desconecta());
+        teste::executaSql(b.pasta.banco(), QStringLiteral("update Tools set Servidor = '%1'").arg(servidor.base()));
         globais().IdiomaAtual = 2;
-        teste::BancadaTela<Nand> b(NomeTela::Nand,
-                                   QStringLiteral("update Tools set Servidor = '%1'").arg(servidor.base()));
         Nand* t = b.abre();
         globais().IdiomaAtual = 1;
         QVERIFY(t);
@@ -405,6 +444,22 @@ private slots:
         QVERIFY(outra);
         QCOMPARE(outra->windowTitle(), QStringLiteral("Pruebas de Memoria NAND - Voltrace Tarsel"));
         QCOMPARE(outra->btBl(NandParse::TesteTensoes)->text(), QStringLiteral("Tensiones NAND"));
+    }
+
+    void cleanup() {
+        if (m_bancada)
+            QVERIFY(m_bancada->restaura());
+        globais().IdiomaAtual = 1;
+    }
+    void cleanupTestCase() { m_bancada.reset(); }
+
+private:
+    using Bancada = teste::BancadaTela<Nand>;
+    std::unique_ptr<Bancada> m_bancada;
+    Bancada& bancada() {
+        if (!m_bancada)
+            m_bancada = std::make_unique<Bancada>(NomeTela::Nand);
+        return *m_bancada;
     }
 };
 

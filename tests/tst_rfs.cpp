@@ -1,6 +1,7 @@
 // The radio tests: commands, markers, verdicts, the GPS refusal and the power-on wait as tables; the
-// screen against the simulated BOX for a healthy board, a radio that does not answer, the "IP 6" family's
-// refusal with the saved answer following the family, the hints without a link and the language change.
+// screen against the simulated BOX for a healthy board, a radio that does not answer, a phone that sends
+// nothing back, the "IP 6" family's refusal with the saved answer following the family, the hints without a
+// link and the language change.
 
 #include "Apoio.h"
 
@@ -26,6 +27,7 @@ using namespace tarsel;
 using RFsParse::Acao;
 
 Q_DECLARE_METATYPE(RFsParse::Acao)
+Q_DECLARE_METATYPE(tarsel::Veredito)
 Q_DECLARE_METATYPE(RFsParse::Passo)
 
 namespace {
@@ -33,6 +35,15 @@ namespace {
 constexpr int Espera = 20000; // ms
 
 const QString Repita = QStringLiteral("Repita o processo pelo menos 1 vez para maior eficácia das leituras realizadas");
+
+const QColor Verde(0, 255, 0);     // a radio that answered
+const QColor Cinza(128, 128, 128); // one that did not
+
+// The colour a radio's row shows, read from the row as drawn.
+QColor corDaLinha(const RFs* t, int radio) {
+    QLabel* linha = t->lbFundo(radio);
+    return linha->grab().toImage().pixelColor(linha->width() / 2, 2);
+}
 
 } // namespace
 
@@ -45,42 +56,34 @@ private slots:
     void comandos_data() {
         QTest::addColumn<int>("radio");
         QTest::addColumn<QString>("nome");
-        QTest::addColumn<QString>("fundo");
         QTest::addColumn<QString>("ligar");
         QTest::addColumn<QString>("desligar");
         QTest::addColumn<QString>("propriedades");
         QTest::newRow("baseband") << 0 << "Baseband"
-                                  << "lbFundoBase"
                                   << "baseband --on"
                                   << "baseband --off"
                                   << "baseband -p";
         QTest::newRow("bluetooth") << 1 << "Bluetooth"
-                                   << "lbFundoBlue"
                                    << "bluetooth --on"
                                    << "bluetooth --off"
                                    << "bluetooth -p";
         QTest::newRow("wifi") << 2 << "Wifi"
-                              << "lbFundoWifi"
                               << "wifi --on"
                               << "wifi --off"
                               << "wifi --properties";
         QTest::newRow("gps") << 3 << "Gps"
-                             << "lbFundoGps"
                              << "gps --on"
                              << "gps --off"
                              << "gps --getinfo";
         QTest::newRow("NFC powers off with its own command") << 4 << "NFC"
-                                                             << "lbFundoNFC"
                                                              << "stockholm --on"
                                                              << "stockholm --off"
                                                              << "stockholm -p";
         QTest::newRow("not a radio") << 5 << ""
                                      << ""
                                      << ""
-                                     << ""
                                      << "";
         QTest::newRow("negative index") << -1 << ""
-                                        << ""
                                         << ""
                                         << ""
                                         << "";
@@ -89,11 +92,9 @@ private slots:
         QFETCH(int, radio);
         QFETCH(QString, nome);
         QCOMPARE(RFsParse::Nome(radio), nome);
-        QFETCH(QString, fundo);
         QFETCH(QString, ligar);
         QFETCH(QString, desligar);
         QFETCH(QString, propriedades);
-        QCOMPARE(RFsParse::FundoLinha(radio), fundo);
         QCOMPARE(RFsParse::Comando(radio, Acao::Ligar), ligar);
         QCOMPARE(RFsParse::Comando(radio, Acao::Desligar), desligar);
         QCOMPARE(RFsParse::Comando(radio, Acao::Propriedades), propriedades);
@@ -146,42 +147,47 @@ private slots:
         QTest::addColumn<int>("idioma");
         QTest::addColumn<int>("radio");
         QTest::addColumn<QString>("resposta");
+        QTest::addColumn<Veredito>("veredito");
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("dados");
-        QTest::addColumn<QString>("cor");
         QTest::newRow("baseband answered") << 1 << 0 << "\r\nBB_HSIC_RDY\r\n"
-                                           << "Baseband\nComunicação OK"
-                                           << "\r\nBB_HSIC_RDY\r\n"
-                                           << "&H0000FF00";
-        QTest::newRow("wifi without a marker: grey, and the advice after a blank line")
+                                           << Veredito::Dentro << "Baseband\nComunicação OK"
+                                           << "\r\nBB_HSIC_RDY\r\n";
+        QTest::newRow("wifi without a marker: not answered, and the advice after a blank line")
             << 1 << 2 << "\r\nwifi: off\r\n"
-            << "Wifi\nSem Comunicação" << QStringLiteral("\r\nwifi: off\r\n\r\n\r\n") + Repita << "&H00808080";
+            << Veredito::Fora << "Wifi\nSem Comunicação" << QStringLiteral("\r\nwifi: off\r\n\r\n\r\n") + Repita;
         QTest::newRow("NFC without a marker")
-            << 1 << 4 << "x"
-            << "NFC\nSem Comunicação" << QStringLiteral("x\r\n\r\n") + Repita << "&H00808080";
-        QTest::newRow("in English") << 2 << 1 << "bluetooth: on success"
+            << 1 << 4 << "x" << Veredito::Fora << "NFC\nSem Comunicação" << QStringLiteral("x\r\n\r\n") + Repita;
+        QTest::newRow("in English") << 2 << 1 << "bluetooth: on success" << Veredito::Dentro
                                     << "Bluetooth\nCommunication OK"
-                                    << "bluetooth: on success"
-                                    << "&H0000FF00";
+                                    << "bluetooth: on success";
         QTest::newRow("in Spanish, not answered")
-            << 3 << 3 << ""
-            << "Gps\nSin comunicacion"
-            << "\r\n\r\nRepita el proceso al menos 1 vez para obtener lecturas más efectivas."
-            << "&H00808080";
+            << 3 << 3 << "Unknown Command: gps" << Veredito::Fora << "Gps\nSin comunicacion"
+            << "Unknown Command: gps\r\n\r\nRepita el proceso al menos 1 vez para obtener lecturas más efectivas.";
+        QTest::newRow("nothing from the phone: no radio judged, the note under the name, the answer as it came")
+            << 1 << 2 << "\r\n"
+            << Veredito::SemResposta << "Wifi\nO aparelho não respondeu."
+            << "\r\n";
+        QTest::newRow("nothing at all, in English")
+            << 2 << 0 << "" << Veredito::SemResposta << "Baseband\nThe phone did not answer."
+            << "";
     }
     void julga() {
         QFETCH(int, idioma);
         QFETCH(int, radio);
         QFETCH(QString, resposta);
+        QFETCH(Veredito, veredito);
         QFETCH(QString, status);
         QFETCH(QString, dados);
-        QFETCH(QString, cor);
         globais().IdiomaAtual = quint8(idioma);
         const RFsParse::Julgamento j = RFsParse::Julga(radio, resposta);
-        QCOMPARE(j.respondeu, cor == RFsParse::CorRespondeu);
+        QCOMPARE(j.veredito(), veredito);
+        QCOMPARE(j.leitura.semResposta, veredito == Veredito::SemResposta);
+        QCOMPARE(j.leitura.linhas.size(), veredito == Veredito::SemResposta ? 0 : 1);
+        if (!j.leitura.linhas.isEmpty())
+            QCOMPARE(j.leitura.linhas.first().nome, RFsParse::Nome(radio));
         QCOMPARE(j.status, status);
         QCOMPARE(j.dados, dados);
-        QCOMPARE(j.cor, cor);
     }
 
     void recusaGps_data() {
@@ -241,14 +247,22 @@ private slots:
         QCOMPARE(RFsParse::AvisoSemEnvio(conectado, acao), aviso);
     }
 
+    // The screen tests below share one main window, program folder and simulated phone.
     void semConexaoSoAviso() {
-        teste::BancadaTela<RFs> b(NomeTela::RFs);
+        Bancada& b = bancada();
         b.principal->Botoes(Botao::RF)->click();
         RFs* t = b.tela();
         QVERIFY(t);
         QCOMPARE(t->windowTitle(), QStringLiteral("Testes de Comunicação \\ Processador com CI RF - Voltrace Tarsel"));
         QCOMPARE(t->btOn(4)->toolTip(), QStringLiteral("Power ON"));
         QCOMPARE(t->btPropriedades(0)->text(), QStringLiteral("Propriedades"));
+        // Each radio's row, named as the program always named it, starts white: nothing judged.
+        const QStringList fundos{"lbFundoBase", "lbFundoBlue", "lbFundoWifi", "lbFundoGps", "lbFundoNFC"};
+        for (int r = 0; r < RFsParse::TotalRadios; ++r) {
+            QCOMPARE(t->lbFundo(r)->objectName(), fundos.at(r));
+            QCOMPARE(t->lbFundo(r)->text(), RFsParse::Nome(r));
+            QCOMPARE(corDaLinha(t, r), QColor(Qt::white));
+        }
         t->btOn(0)->click();
         QVERIFY(t->lbAguarde()->isVisible());
         QCOMPARE(t->lbAguarde()->text(), QStringLiteral("Desconectado!"));
@@ -273,8 +287,8 @@ private slots:
     }
 
     void placaSaudavel() {
-        teste::BancadaTela<RFs> b(NomeTela::RFs);
-        QVERIFY(b.conecta(QStringLiteral("A1778")));
+        Bancada& b = bancada();
+        QVERIFY(b.religa(QStringLiteral("A1778")));
         RFs* t = b.abre();
         QVERIFY(t);
 
@@ -284,7 +298,8 @@ private slots:
         QVERIFY(!t->FrameBotoes()->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(t->OK()->isVisible(), Espera);
         QCOMPARE(t->lbStatius()->text(), QStringLiteral("Baseband\nComunicação OK"));
-        QCOMPARE(t->corLinha(0), RFsParse::CorRespondeu);
+        QCOMPARE(t->vereditoLinha(0), Veredito::Dentro);
+        QCOMPARE(corDaLinha(t, 0), Verde);
         QVERIFY(t->lbStatus2()->isVisible());
         QVERIFY(!t->NO()->isVisible());
         QVERIFY(t->FrameBotoes()->isEnabled());
@@ -297,7 +312,7 @@ private slots:
         QVERIFY(!t->OK()->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(t->OK()->isVisible(), Espera);
         QVERIFY(t->txtDados()->toPlainText().contains(QStringLiteral("Baseband is already powered on")));
-        QCOMPARE(t->corLinha(0), RFsParse::CorRespondeu);
+        QCOMPARE(t->vereditoLinha(0), Veredito::Dentro);
 
         // NFC power-off sends its own command (the answer says so) and clears nothing else's row.
         QTRY_VERIFY(b.principal->enlace().ocioso());
@@ -306,12 +321,13 @@ private slots:
         QCOMPARE(t->lbStatius()->text(), QString());
         QTRY_VERIFY_WITH_TIMEOUT(t->txtDados()->toPlainText().contains(QStringLiteral("stockholm: powered off")),
                                  Espera);
-        QCOMPARE(t->corLinha(0), RFsParse::CorRespondeu);
+        QCOMPARE(t->vereditoLinha(0), Veredito::Dentro);
 
         // Power-off on the green row turns it white.
         QTRY_VERIFY(b.principal->enlace().ocioso());
         t->btOff(0)->click();
-        QCOMPARE(t->corLinha(0), RFsParse::CorLimpa);
+        QCOMPARE(t->vereditoLinha(0), Veredito::SemJuizo);
+        QCOMPARE(corDaLinha(t, 0), QColor(Qt::white));
         QTRY_VERIFY_WITH_TIMEOUT(t->txtDados()->toPlainText().contains(QStringLiteral("baseband: powered off")),
                                  Espera);
 
@@ -327,14 +343,15 @@ private slots:
     }
 
     void radioQueNaoResponde() {
-        teste::BancadaTela<RFs> b(NomeTela::RFs);
-        QVERIFY(b.conecta(QStringLiteral("A1778"), {QStringLiteral("radio-mudo")}));
+        Bancada& b = bancada();
+        QVERIFY(b.religa(QStringLiteral("A1778"), {QStringLiteral("radio-mudo")}));
         RFs* t = b.abre();
         QVERIFY(t);
         t->btOn(2)->click();
         QTRY_VERIFY_WITH_TIMEOUT(t->NO()->isVisible(), Espera);
         QCOMPARE(t->lbStatius()->text(), QStringLiteral("Wifi\nSem Comunicação"));
-        QCOMPARE(t->corLinha(2), RFsParse::CorNaoRespondeu);
+        QCOMPARE(t->vereditoLinha(2), Veredito::Fora);
+        QCOMPARE(corDaLinha(t, 2), Cinza);
         QVERIFY(!t->OK()->isVisible());
         const QString dados = t->txtDados()->toPlainText();
         QVERIFY2(dados.contains(QStringLiteral("no response from the radio chip")), qPrintable(dados));
@@ -343,10 +360,10 @@ private slots:
     }
 
     void gpsRecusadoNoIP6EComparadorSegueAFamilia() {
-        teste::BancadaTela<RFs> b(NomeTela::RFs,
-                                  QStringLiteral("update Dados set Dados = 'placa IP 7' where Aparelho = 'IP 7' "
-                                                 "and Comando = 'gps --getinfo'"));
-        QVERIFY(b.conecta(QStringLiteral("A1549")));
+        Bancada& b = bancada();
+        teste::executaSql(b.pasta.banco(), QStringLiteral("update Dados set Dados = 'placa IP 7' where Aparelho = "
+                                                          "'IP 7' and Comando = 'gps --getinfo'"));
+        QVERIFY(b.religa(QStringLiteral("A1549")));
         QCOMPARE(b.principal->ComboAparelhos()->currentText(), QStringLiteral("IP 6"));
         RFs* t = b.abre();
         QVERIFY(t);
@@ -371,8 +388,30 @@ private slots:
         QVERIFY(t->txtComparador()->toPlainText().contains(QStringLiteral("gps info:")));
     }
 
+    // A phone that sends nothing back is no radio that failed: the row stays white, no mark shows, the
+    // status says the phone did not answer, and the answer box keeps what came, without the advice to repeat.
+    void telefoneMudo() {
+        Bancada& b = bancada();
+        QVERIFY(b.silencia());
+        RFs* t = b.abre();
+        QVERIFY(t);
+        t->btOn(2)->click();
+        QVERIFY(t->Timer1().isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!t->Timer1().isActive(), Espera);
+        QCOMPARE(t->lbStatius()->text(), QStringLiteral("Wifi\nO aparelho não respondeu."));
+        QCOMPARE(t->vereditoLinha(2), Veredito::SemResposta);
+        QCOMPARE(corDaLinha(t, 2), QColor(Qt::white));
+        QVERIFY(!t->OK()->isVisible());
+        QVERIFY(!t->NO()->isVisible());
+        QVERIFY(!t->lbStatus2()->isVisible());
+        QVERIFY(!t->txtDados()->toPlainText().contains(Repita));
+        QVERIFY(t->FrameBotoes()->isEnabled());
+    }
+
+    // Last: a language change closes the screen and the RF values beside it.
     void idiomaFechaAsDuasJanelas() {
-        teste::BancadaTela<RFs> b(NomeTela::RFs);
+        Bancada& b = bancada();
+        QVERIFY(b.desconecta());
         QVERIFY(b.abre());
         QVERIFY(b.principal->abreTela(NomeTela::RFs_Esq));
         xIdioma janela(b.principal.get());
@@ -387,6 +426,20 @@ private slots:
         auto* valores = qobject_cast<RFs_Esq*>(b.principal->abreTela(NomeTela::RFs_Esq));
         QVERIFY(valores);
         QCOMPARE(valores->windowTitle(), QStringLiteral("RF Voltage - Voltrace Tarsel"));
+    }
+    void cleanup() {
+        if (m_bancada)
+            QVERIFY(m_bancada->restaura());
+    }
+    void cleanupTestCase() { m_bancada.reset(); }
+
+private:
+    using Bancada = teste::BancadaTela<RFs>;
+    std::unique_ptr<Bancada> m_bancada;
+    Bancada& bancada() {
+        if (!m_bancada)
+            m_bancada = std::make_unique<Bancada>(NomeTela::RFs);
+        return *m_bancada;
     }
 };
 

@@ -425,6 +425,8 @@ constexpr LinhaTexto TabelaTextos[] = {
     {"Aprovado", DaChave, "Pass", "Aprobado"},
     {"Reprovado", DaChave, "Fail", "Reprobado"},
     {"Sem desvio", DaChave, "No deviation", "Sin desviación"},
+    // A reading the phone did not answer at all (function tests, radios, battery, buck checks).
+    {"AparelhoSemResposta", "O aparelho não respondeu.", "The phone did not answer.", "El teléfono no respondió."},
     // I2C bus scan.
     {"I2CSemResposta", "O aparelho não respondeu à leitura do barramento.",
      "The phone did not answer the bus scan.", "El teléfono no respondió a la lectura del bus."},

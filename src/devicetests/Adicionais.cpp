@@ -10,7 +10,6 @@
 #include "tela/CaixasResposta.h"
 #include "tela/ContextoTela.h"
 #include "tela/Conversoes.h"
-#include "tela/MarcaResultado.h"
 #include "tela/PainelProgresso.h"
 
 #include <QDir>
@@ -30,12 +29,12 @@ namespace {
 constexpr int LarguraTela = 15495; // twips
 constexpr int AlturaTela = 8085;   // twips
 constexpr int TamanhoFigura = 32;
-const QString TesteRamIC = QStringLiteral("RAM");
 
 } // namespace
 
 Adicionais::Adicionais(ContextoTela& contexto)
-    : TelaComando(contexto, NomeTela::Outros, Codigo) {
+    : TelaComando(contexto, NomeTela::Outros, Codigo)
+    , m_veredito(this, TamanhoFigura, true) {
     montaTela();
     aplicaTextos();
     defineComparador({}, {});
@@ -102,29 +101,11 @@ void Adicionais::montaTela() {
 
     // The verdict row.
     auto* veredito = new QHBoxLayout;
-    m_ok = new QLabel(this);
-    m_ok->setObjectName(QStringLiteral("OK"));
-    m_ok->setPixmap(MarcaResultado(true, TamanhoFigura));
-    m_no = new QLabel(this);
-    m_no->setObjectName(QStringLiteral("NO"));
-    m_no->setPixmap(MarcaResultado(false, TamanhoFigura));
-    m_ok->hide();
-    m_no->hide();
-    m_lbIC = new QLabel(this);
-    m_lbIC->setObjectName(QStringLiteral("lbIC"));
-    m_lbIC->setFont(negrito);
-    m_lbStatus = new QLabel(this);
-    m_lbStatus->setObjectName(QStringLiteral("lbStatus"));
-    m_lbStatus->setFont(negrito);
-    m_lbStatus2 = new QLabel(this);
-    m_lbStatus2->setObjectName(QStringLiteral("lbStatus2"));
-    m_lbStatus2->setWordWrap(true);
-    m_lbStatus2->hide();
-    veredito->addWidget(m_ok);
-    veredito->addWidget(m_no);
-    veredito->addWidget(m_lbIC);
-    veredito->addWidget(m_lbStatus);
-    veredito->addWidget(m_lbStatus2, 1);
+    veredito->addWidget(m_veredito.OK());
+    veredito->addWidget(m_veredito.NO());
+    veredito->addWidget(m_veredito.lbIC());
+    veredito->addWidget(m_veredito.lbStatus());
+    veredito->addWidget(m_veredito.lbStatus2(), 1);
     v->addLayout(veredito);
 
     // The answer and the known-good board's.
@@ -148,7 +129,7 @@ void Adicionais::aplicaTextos() {
     m_btCodec->setText(Traduz(QStringLiteral("CodecAudio")));
     m_lbDados->setText(Traduz(QStringLiteral("Leitura do dispositivo conectado:")));
     m_lbComparador->setText(Traduz(QStringLiteral("Comparador: (Dispositivos Gravados)")));
-    m_lbStatus2->setText(Traduz(QStringLiteral("ANALISE COMPLETA")));
+    m_veredito.lbStatus2()->setText(Traduz(QStringLiteral("ANALISE COMPLETA")));
     m_lbVar->setText(Traduz(QStringLiteral("VAR")));
     m_frameVCore->lbGrade()->setText(Traduz(QStringLiteral("Executando Comando")));
     escreveDispositivo();
@@ -176,11 +157,7 @@ void Adicionais::clicaTeste(int indice) {
         m_timerAguarde.start();
         return;
     }
-    m_lbStatus->clear();
-    m_lbIC->clear();
-    m_lbStatus2->hide();
-    m_ok->hide();
-    m_no->hide();
+    m_veredito.limpa();
     m_indice = indice;
     PrePesquisa();
 }
@@ -215,21 +192,12 @@ void Adicionais::status() {
     // Only a finished answer is looked at.
     if (!ocioso())
         return;
-    const auto veredito = AdicionaisParse::Veredito(m_txtDados->toPlainText());
-    if (veredito) {
-        m_timerStatus.stop();
-        terminaEspera();
-        m_lbStatus->setText(Traduz(*veredito ? QStringLiteral("COMUNICAÇÃO OK") : QStringLiteral("COMUNICAÇÃO OFF")));
-        m_ok->setVisible(*veredito);
-        m_no->setVisible(!*veredito);
-        m_lbStatus2->show();
-        m_lbIC->setText(TesteRamIC);
+    const JulgamentoTeste j = AdicionaisParse::Julga(m_txtDados->toPlainText(), ++m_tiques);
+    if (j.aguarda)
         return;
-    }
-    if (++m_tiques >= AdicionaisParse::LimiteTiques) {
-        m_timerStatus.stop();
-        terminaEspera();
-    }
+    m_timerStatus.stop();
+    terminaEspera();
+    m_veredito.mostra(j);
 }
 
 void Adicionais::abreBateria() {

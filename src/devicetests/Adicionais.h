@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devicetests/VereditoTeste.h"
 #include "tela/TelaComando.h"
 
 #include <QTimer>
@@ -36,16 +37,18 @@ public:
     QPushButton* btPanicFull() const { return m_btPanicFull; }
     QPlainTextEdit* txtDados() const { return m_txtDados; }
     QPlainTextEdit* txtComparador() const { return m_txtComparador; }
-    QLabel* lbStatus() const { return m_lbStatus; }
-    QLabel* lbStatus2() const { return m_lbStatus2; }
-    QLabel* lbIC() const { return m_lbIC; }
-    QLabel* OK() const { return m_ok; }
-    QLabel* NO() const { return m_no; }
+    QLabel* lbStatus() const { return m_veredito.lbStatus(); }
+    QLabel* lbStatus2() const { return m_veredito.lbStatus2(); }
+    QLabel* lbIC() const { return m_veredito.lbIC(); }
+    QLabel* OK() const { return m_veredito.OK(); }
+    QLabel* NO() const { return m_veredito.NO(); }
     QLabel* lbAguarde() const { return m_lbAguarde; }
     QLabel* lbDispositivo() const { return m_lbDispositivo; }
     PainelProgresso* FrameVCore() const { return m_frameVCore; }
     const QTimer& TimerStatus() const { return m_timerStatus; }
     int tiques() const { return m_tiques; }
+    // The verdict of the last test: SemJuizo while none is shown.
+    Veredito veredito() const { return m_veredito.julgamento().veredito(); }
     // The server's codec switch has been read (the button is hidden unless it said "S").
     bool codecVerificado() const { return m_codecVerificado; }
 
@@ -78,11 +81,7 @@ private:
     QLabel* m_lbDados = nullptr;
     QLabel* m_lbComparador = nullptr;
     QLabel* m_lbDispositivo = nullptr;
-    QLabel* m_lbStatus = nullptr;
-    QLabel* m_lbStatus2 = nullptr;
-    QLabel* m_lbIC = nullptr;
-    QLabel* m_ok = nullptr;
-    QLabel* m_no = nullptr;
+    VereditoTeste m_veredito;
     QLabel* m_lbVar = nullptr;
     QLabel* m_lbAguarde = nullptr;
     PainelProgresso* m_frameVCore = nullptr;

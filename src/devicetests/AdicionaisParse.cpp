@@ -29,10 +29,12 @@ QString TextoEspera() {
     return Traduz(QStringLiteral("TESTE 15s")) + QStringLiteral("\r\n");
 }
 
-std::optional<bool> Veredito(const QString& resposta) {
-    if (resposta.size() < TamanhoMinimo)
-        return std::nullopt;
-    return resposta.contains(QLatin1String("Pass"), Qt::CaseSensitive);
+JulgamentoTeste Julga(const QString& resposta, int tiques) {
+    if (resposta.size() >= TamanhoMinimo)
+        return JulgamentoTeste::Comunicacao(NomeLinha, resposta.contains(QLatin1String("Pass"), Qt::CaseSensitive));
+    if (tiques < LimiteTiques)
+        return JulgamentoTeste::Espera();
+    return SemResposta(resposta) ? JulgamentoTeste::NaoRespondeu() : JulgamentoTeste::SemVeredito();
 }
 
 QString AvisoSemEnvio(bool conectado) {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "devicetests/JulgamentoTeste.h"
+
 #include <QString>
-#include <optional>
 
 namespace tarsel {
 
@@ -29,9 +30,14 @@ bool CopiaAoVivo(int indice);
 // The text before the live copy: the wait note and a line break.
 QString TextoEspera();
 
-// The verdict of a memory test answer: nothing while it is shorter than 31 characters, else whether it
-// carries "Pass" (exact case; "Passed" counts).
-std::optional<bool> Veredito(const QString& resposta);
+// The name of the judged line: what the memory tests check.
+inline const QString NomeLinha = QStringLiteral("RAM");
+
+// What one look at a finished memory test answer decides, `tiques` being the number of looks so far, this
+// one included. From 31 characters on, the line "RAM" passes when the answer carries "Pass" (exact case;
+// "Passed" counts) and fails otherwise. A shorter answer is waited on until the last look, which ends the
+// test without a verdict, or as not answered when the phone sent nothing at all.
+JulgamentoTeste Julga(const QString& resposta, int tiques);
 
 // The hint when a test cannot start: "Desconectado!" without a link, else "Aguarde...".
 QString AvisoSemEnvio(bool conectado);

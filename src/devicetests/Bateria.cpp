@@ -117,8 +117,10 @@ void Bateria::aplicaTextos() {
     m_lbDados->setText(Traduz(QStringLiteral("Leitura do dispositivo conectado:")));
     m_lbComparador->setText(Traduz(QStringLiteral("Comparador: (Dispositivos Gravados)")));
     m_frameVCore->lbGrade()->setText(Traduz(QStringLiteral("Realizando Leitura...")));
-    if (m_lbVar->isVisible())
-        m_lbVar->setText(BateriaParse::Nota(familia()));
+    if (m_lbVar->isVisible()) {
+        m_leitura = BateriaParse::Organiza(m_medidor, familia());
+        m_lbVar->setText(m_leitura.notas.join(QStringLiteral("\r\n")));
+    }
 }
 
 void Bateria::posiciona(QWidget* janela, const QSize& area) {
@@ -161,12 +163,13 @@ void Bateria::recebe(const Resposta& r) {
 }
 
 void Bateria::Organiza(const QString& resposta) {
-    const BateriaParse::Leitura l = BateriaParse::Organiza(resposta);
+    m_medidor = resposta;
+    m_leitura = BateriaParse::Organiza(resposta, familia());
     for (int i = 0; i < BateriaParse::TotalLinhas; ++i)
-        m_info[i]->setText(l.valores[i]);
-    if (l.faltou)
-        m_lbVar->setText(BateriaParse::Nota(familia()));
-    m_lbVar->setVisible(l.faltou);
+        m_info[i]->setText(m_leitura.linhas.value(i).leitura);
+    // The note under the figures: a figure missing, or no answer at all.
+    m_lbVar->setText(m_leitura.notas.join(QStringLiteral("\r\n")));
+    m_lbVar->setVisible(!m_leitura.notas.isEmpty());
     terminaEspera();
 }
 

@@ -30,6 +30,8 @@ public:
     void Ler();
     // Fills the eight figures from the gauge answer.
     void Organiza(const QString& resposta);
+    // The last gauge reading shown (empty before any).
+    const LeituraJulgada& leitura() const { return m_leitura; }
 
     void aoMudarModelo(const QString& familia) override;
     void aoMudarIdioma() override { aplicaTextos(); }
@@ -64,6 +66,8 @@ private:
     QLabel* m_lbVar = nullptr;
     PainelProgresso* m_frameVCore = nullptr;
     QTimer m_timerLer;
+    QString m_medidor; // the last gauge answer
+    LeituraJulgada m_leitura;
 };
 
 } // namespace tarsel

@@ -1,6 +1,7 @@
 #include "devicetests/BateriaParse.h"
 
 #include "base/Traducao.h"
+#include "devicetests/JulgamentoTeste.h"
 
 #include <cmath>
 
@@ -87,30 +88,45 @@ std::optional<QString> CalculaSaude(const QString& resposta) {
     return QString::number(qint64(saude)) + QStringLiteral(" %");
 }
 
-Leitura Organiza(const QString& resposta) {
-    Leitura l;
+LeituraJulgada Organiza(const QString& resposta, const QString& familia) {
+    LeituraJulgada l;
+    for (int i = 0; i < TotalLinhas; ++i) {
+        LinhaJulgada linha;
+        linha.nome = ChaveDescricao(i);
+        l.linhas.append(linha);
+    }
+    if (SemResposta(resposta)) {
+        l.semResposta = true;
+        for (LinhaJulgada& linha : l.linhas)
+            linha.veredito = Veredito::SemResposta;
+        l.notas << JulgamentoTeste::TextoSemResposta();
+        return l;
+    }
     for (int i = Ciclos; i < TotalLinhas; ++i) {
         const Campo& c = Campos[i];
+        LinhaJulgada& linha = l.linhas[i];
         const auto v = Valor(resposta, QLatin1String(c.chave));
         if (!v) {
-            l.valores[i] = Faltando;
-            l.faltou = true;
+            linha.leitura = Faltando;
+            linha.veredito = Veredito::SemMedicao;
             continue;
         }
         QString texto = *v;
         if (c.unidade)
             texto.replace(QLatin1String(c.unidade), QString::fromUtf8(c.unidadeMostrada));
-        l.valores[i] = u' ' + texto;
+        linha.leitura = u' ' + texto;
     }
+    // A health that cannot be computed from present figures (not numbers, no design capacity) shows empty.
     const auto saude = CalculaSaude(resposta);
+    LinhaJulgada& linhaSaude = l.linhas[Saude];
     if (!saude) {
-        l.valores[Saude] = Faltando;
-        // A missing design capacity already counts as a missing figure of its own row.
-        if (!Valor(resposta, QLatin1String(Campos[CapacidadeDesignada].chave)))
-            l.faltou = true;
+        linhaSaude.leitura = Faltando;
+        linhaSaude.veredito = Veredito::SemMedicao;
     } else {
-        l.valores[Saude] = saude->isEmpty() ? QString() : u' ' + *saude;
+        linhaSaude.leitura = saude->isEmpty() ? QString() : u' ' + *saude;
     }
+    if (!l.com(Veredito::SemMedicao).isEmpty())
+        l.notas << Nota(familia);
     return l;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "base/LinhaJulgada.h"
+
 #include <QString>
-#include <array>
 #include <optional>
 
 namespace tarsel {
@@ -39,13 +40,11 @@ std::optional<QString> Valor(const QString& resposta, const QString& chave);
 // capacity is zero.
 std::optional<QString> CalculaSaude(const QString& resposta);
 
-struct Leitura {
-    std::array<QString, TotalLinhas> valores; // as shown: " value" or "*"
-    bool faltou = false;                      // a figure is missing: the note is shown
-};
-
-// The eight figures of the gauge answer.
-Leitura Organiza(const QString& resposta);
+// The eight figures of the gauge answer, one line per row in row order: named by the row's caption key,
+// the reading as shown (" value"), shown only (SemJuizo). A missing figure reads "*" without a measurement
+// (SemMedicao), and the note of `familia` comes with the reading. When the phone sent nothing at all the
+// rows are left empty and unjudged (the reading is `semResposta`) and the note says the phone did not answer.
+LeituraJulgada Organiza(const QString& resposta, const QString& familia);
 
 // The note under the figures when one is missing: "* " and the upper-cased reason for that family.
 QString Nota(const QString& familia);

@@ -6,14 +6,12 @@
 #include "link/Resposta.h"
 #include "tela/ContextoTela.h"
 #include "tela/Conversoes.h"
-#include "tela/MarcaResultado.h"
 #include "tela/PainelProgresso.h"
 
 #include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -29,7 +27,8 @@ constexpr int TamanhoFigura = 40;
 } // namespace
 
 Codec::Codec(ContextoTela& contexto)
-    : TelaComando(contexto, NomeTela::Codec, Codigo) {
+    : TelaComando(contexto, NomeTela::Codec, Codigo)
+    , m_marcas(this, TamanhoFigura) {
     montaTela();
     aplicaTextos();
     definePainelEspera(m_frameVCore, [this] { return m_frameResultado->geometry(); });
@@ -65,23 +64,15 @@ void Codec::montaTela() {
     m_lbTituloResultado->setFont(negrito);
     r->addWidget(m_lbTituloResultado);
     auto* linha = new QHBoxLayout;
-    m_ok = new QLabel(m_frameResultado);
-    m_ok->setObjectName(QStringLiteral("OK"));
-    m_ok->setPixmap(MarcaResultado(true, TamanhoFigura));
-    m_no = new QLabel(m_frameResultado);
-    m_no->setObjectName(QStringLiteral("NO"));
-    m_no->setPixmap(MarcaResultado(false, TamanhoFigura));
     m_lbResultado = new QLabel(m_frameResultado);
     m_lbResultado->setObjectName(QStringLiteral("lbResultado"));
     m_lbResultado->setWordWrap(true);
     m_lbResultado->setFont(negrito);
-    linha->addWidget(m_ok);
-    linha->addWidget(m_no);
+    linha->addWidget(m_marcas.ok());
+    linha->addWidget(m_marcas.no());
     linha->addWidget(m_lbResultado, 1);
     r->addLayout(linha);
     r->addStretch(1);
-    m_ok->hide();
-    m_no->hide();
     m_lbResultado->hide();
     v->addWidget(m_frameResultado);
 
@@ -109,7 +100,7 @@ void Codec::aplicaTextos() {
     m_lbAviso->setText(Traduz(QStringLiteral("AvisoTeste")));
     m_frameVCore->lbGrade()->setText(Traduz(QStringLiteral("Executando Comando")));
     if (m_lbResultado->isVisible())
-        m_lbResultado->setText(Traduz(m_ok->isVisible() ? QStringLiteral("CodecOK") : QStringLiteral("CodecNO")));
+        mostra(CodecParse::Julga(m_txtDados->toPlainText()));
 }
 
 void Codec::posiciona(QWidget* janela, const QSize& area) {
@@ -119,9 +110,9 @@ void Codec::posiciona(QWidget* janela, const QSize& area) {
 void Codec::Testar() {
     if (!ocioso())
         return;
+    m_julgamento = {};
     m_lbResultado->hide();
-    m_ok->hide();
-    m_no->hide();
+    m_marcas.limpa();
     m_txtDados->clear();
     m_timerLer.start();
     m_timerAdicional.start();
@@ -146,10 +137,14 @@ void Codec::julga() {
         return;
     m_timerLer.stop();
     terminaEspera();
-    const bool passou = CodecParse::Passou(m_txtDados->toPlainText());
-    m_lbResultado->setText(Traduz(passou ? QStringLiteral("CodecOK") : QStringLiteral("CodecNO")));
-    m_ok->setVisible(passou);
-    m_no->setVisible(!passou);
+    mostra(CodecParse::Julga(m_txtDados->toPlainText()));
+}
+
+void Codec::mostra(const JulgamentoTeste& j) {
+    m_julgamento = j;
+    m_marcas.mostra(j.veredito());
+    // Not answered: the note stands where the verdict would, without a mark.
+    m_lbResultado->setText(j.leitura.semResposta ? j.leitura.notas.value(0) : j.linha().leitura);
     m_lbResultado->show();
 }
 

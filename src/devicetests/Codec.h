@@ -1,5 +1,7 @@
 #pragma once
 
+#include "devicetests/JulgamentoTeste.h"
+#include "tela/MarcasVeredito.h"
 #include "tela/TelaComando.h"
 
 #include <QTimer>
@@ -31,12 +33,14 @@ public:
     QPushButton* btLer() const { return m_btLer; }
     QPlainTextEdit* txtDados() const { return m_txtDados; }
     QLabel* lbResultado() const { return m_lbResultado; }
-    QLabel* OK() const { return m_ok; }
-    QLabel* NO() const { return m_no; }
+    QLabel* OK() const { return m_marcas.ok(); }
+    QLabel* NO() const { return m_marcas.no(); }
     QLabel* lbAviso() const { return m_lbAviso; }
     PainelProgresso* FrameVCore() const { return m_frameVCore; }
     const QTimer& TimerAdicional() const { return m_timerAdicional; }
     const QTimer& TimerLer() const { return m_timerLer; }
+    // The verdict of the last check: SemJuizo while none is shown.
+    Veredito veredito() const { return m_julgamento.veredito(); }
 
 protected:
     void recebe(const Resposta& r) override;
@@ -48,18 +52,19 @@ private:
     void aplicaTextos();
     void segundoEnvio();
     void julga();
+    void mostra(const JulgamentoTeste& j);
 
     QPushButton* m_btLer = nullptr;
     QPlainTextEdit* m_txtDados = nullptr;
     QFrame* m_frameResultado = nullptr;
     QLabel* m_lbTituloResultado = nullptr;
     QLabel* m_lbResultado = nullptr;
-    QLabel* m_ok = nullptr;
-    QLabel* m_no = nullptr;
+    MarcasVeredito m_marcas;
     QLabel* m_lbAviso = nullptr;
     PainelProgresso* m_frameVCore = nullptr;
     QTimer m_timerAdicional;
     QTimer m_timerLer;
+    JulgamentoTeste m_julgamento;
 };
 
 } // namespace tarsel

@@ -10,8 +10,8 @@
 #include "tela/AbreLink.h"
 #include "tela/ContextoTela.h"
 #include "tela/Conversoes.h"
-#include "tela/MarcaResultado.h"
 #include "tela/PainelProgresso.h"
+#include "tela/PaletaVeredito.h"
 
 #include <QDir>
 #include <QEvent>
@@ -171,7 +171,7 @@ void I2C::montaTela() {
     m_frameOk->setFrameShape(QFrame::StyledPanel);
     auto* hok = new QHBoxLayout(m_frameOk);
     auto* marcaOk = new QLabel(m_frameOk);
-    marcaOk->setPixmap(MarcaResultado(true, 40));
+    marcaOk->setPixmap(MarcaVeredito(Veredito::Dentro, 40));
     hok->addWidget(marcaOk);
     m_lbOk = new QLabel(m_frameOk);
     m_lbOk->setFont(negrito);
@@ -338,13 +338,13 @@ void I2C::semResposta() {
 void I2C::analisa(const QString& resposta) {
     const QString f = familia();
     const int n = m_barramento;
-    if (ModuloI2C::SemResposta(resposta)) {
+    const LeituraJulgada leitura = ModuloI2C::Julga(ModuloI2C::Dispositivos(f, n), resposta);
+    if (leitura.semResposta) {
         // Nothing came back, not even the echo: the devices cannot be judged, and calling them all
         // silent would send the technician after parts that may be fine.
         semResposta();
         return;
     }
-    const QList<ModuloI2C::DispositivoI2C> dispositivos = ModuloI2C::Analisa(ModuloI2C::Dispositivos(f, n), resposta);
 
     if (ModuloI2C::LinhaEmBrancoAntesDoTitulo(f))
         m_lista->addItem(QStringLiteral(" "));
@@ -352,16 +352,16 @@ void I2C::analisa(const QString& resposta) {
 
     const QString cabecalho = QStringLiteral("I2C ") + QString::number(n);
     QString texto;
-    for (int k = 0; k < dispositivos.size(); ++k) {
-        const ModuloI2C::DispositivoI2C& d = dispositivos.at(k);
+    for (int k = 0; k < leitura.linhas.size(); ++k) {
+        const LinhaJulgada& d = leitura.linhas.at(k);
         const QString linha = ModuloI2C::LinhaResultado(d);
         texto += QStringLiteral("\n\n") + linha;
         // Five marks: a sixth device of the bus is listed all the same, without one.
         if (k < ModuloI2C::VagasIcone)
-            (d.responde ? m_ok[k] : m_no[k])->show();
+            (d.veredito == Veredito::Dentro ? m_ok[k] : m_no[k])->show();
         if (m_testeAuto)
-            m_lista->addItem(new QListWidgetItem(QIcon(MarcaResultado(d.responde, 16)), linha));
-        if (!d.responde && !m_falhas.contains(cabecalho)) {
+            m_lista->addItem(new QListWidgetItem(QIcon(MarcaVeredito(d.veredito, 16)), linha));
+        if (d.veredito == Veredito::Fora && !m_falhas.contains(cabecalho)) {
             if (m_falhas.isEmpty())
                 m_falhas = Traduz(QStringLiteral("Falhas i2c")) + QStringLiteral("\r\n\r\n");
             else
@@ -486,7 +486,7 @@ void I2C::posicionaIcones() {
             m_lbResultado->y() + m_lbResultado->contentsMargins().top() + altura * (2 + 2 * k) + (altura - tamanho) / 2;
         for (QLabel* marca : {m_ok[k], m_no[k]}) {
             if (marca->pixmap().isNull() || marca->pixmap().height() != tamanho)
-                marca->setPixmap(MarcaResultado(marca == m_ok[k], tamanho));
+                marca->setPixmap(MarcaVeredito(marca == m_ok[k] ? Veredito::Dentro : Veredito::Fora, tamanho));
             marca->setGeometry(4, y, tamanho, tamanho);
         }
     }

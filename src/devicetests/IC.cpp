@@ -8,7 +8,6 @@
 #include "tela/CaixasResposta.h"
 #include "tela/ContextoTela.h"
 #include "tela/Conversoes.h"
-#include "tela/MarcaResultado.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,7 +26,8 @@ constexpr int TamanhoFigura = 32;
 } // namespace
 
 IC::IC(ContextoTela& contexto)
-    : TelaComando(contexto, NomeTela::IC, Codigo) {
+    : TelaComando(contexto, NomeTela::IC, Codigo)
+    , m_veredito(this, TamanhoFigura, true) {
     montaTela();
     aplicaTextos();
     defineComparador({}, {});
@@ -91,30 +91,12 @@ void IC::montaTela() {
     linhaVeredito->setMinimumHeight(TamanhoFigura + 4);
     auto* veredito = new QHBoxLayout(linhaVeredito);
     veredito->setContentsMargins(0, 0, 0, 0);
-    m_ok = new QLabel(this);
-    m_ok->setObjectName(QStringLiteral("OK"));
-    m_ok->setPixmap(MarcaResultado(true, TamanhoFigura));
-    m_no = new QLabel(this);
-    m_no->setObjectName(QStringLiteral("NO"));
-    m_no->setPixmap(MarcaResultado(false, TamanhoFigura));
-    m_ok->hide();
-    m_no->hide();
-    m_lbIC = new QLabel(this);
-    m_lbIC->setObjectName(QStringLiteral("lbIC"));
-    m_lbIC->setFont(negrito);
-    m_lbStatus = new QLabel(this);
-    m_lbStatus->setObjectName(QStringLiteral("lbStatus"));
-    m_lbStatus->setFont(negrito);
-    m_lbStatus2 = new QLabel(this);
-    m_lbStatus2->setObjectName(QStringLiteral("lbStatus2"));
-    m_lbStatus2->setWordWrap(true);
-    m_lbStatus2->hide();
-    veredito->addWidget(m_ok);
-    veredito->addWidget(m_no);
-    veredito->addWidget(m_lbIC);
-    veredito->addWidget(m_lbStatus);
+    veredito->addWidget(m_veredito.OK());
+    veredito->addWidget(m_veredito.NO());
+    veredito->addWidget(m_veredito.lbIC());
+    veredito->addWidget(m_veredito.lbStatus());
     veredito->addSpacing(Twips(200));
-    veredito->addWidget(m_lbStatus2, 1);
+    veredito->addWidget(m_veredito.lbStatus2(), 1);
     v->addWidget(linhaVeredito);
 
     // The answer and the known-good board's.
@@ -131,7 +113,7 @@ void IC::aplicaTextos() {
     setWindowTitle(Traduz(QStringLiteral("Testes IC's")) + QStringLiteral(" - Voltrace Tarsel"));
     m_lbDados->setText(Traduz(QStringLiteral("Leitura do dispositivo conectado:")));
     m_lbComparador->setText(Traduz(QStringLiteral("Comparador: (Dispositivos Gravados)")));
-    m_lbStatus2->setText(Traduz(QStringLiteral("ANALISE COMPLETA")));
+    m_veredito.lbStatus2()->setText(Traduz(QStringLiteral("ANALISE COMPLETA")));
     m_lbVar->setText(Traduz(QStringLiteral("VAR")));
     aplicaChip(familia());
     escreveDispositivo();
@@ -160,11 +142,7 @@ void IC::clicaTeste(int indice) {
         m_timerAguarde.start();
         return;
     }
-    m_lbStatus->clear();
-    m_lbIC->clear();
-    m_lbStatus2->hide();
-    m_ok->hide();
-    m_no->hide();
+    m_veredito.limpa();
     m_indice = indice;
     PrePesquisa();
 }
@@ -192,18 +170,12 @@ void IC::status() {
     // Only a finished answer is looked at.
     if (!ocioso())
         return;
-    if (const auto veredito = ICParse::Veredito(m_txtDados->toPlainText(), ++m_tiques))
-        mostraVeredito(*veredito);
-}
-
-void IC::mostraVeredito(bool comunicou) {
+    const JulgamentoTeste j = ICParse::Julga(m_txtDados->toPlainText(), ++m_tiques, m_chip);
+    if (j.aguarda)
+        return;
     m_timerStatus.stop();
     terminaEspera();
-    m_lbStatus->setText(Traduz(comunicou ? QStringLiteral("COMUNICAÇÃO OK") : QStringLiteral("COMUNICAÇÃO OFF")));
-    m_ok->setVisible(comunicou);
-    m_no->setVisible(!comunicou);
-    m_lbStatus2->show();
-    m_lbIC->setText(m_chip);
+    m_veredito.mostra(j);
 }
 
 void IC::aoPerderResposta() {

@@ -40,10 +40,12 @@ QString LegendaTigris() {
     return QStringLiteral("TIGRIS ") + Traduz(QStringLiteral("Tensões"));
 }
 
-std::optional<bool> Veredito(const QString& resposta, int tiques) {
-    if (resposta.size() < TamanhoMinimo)
-        return tiques >= LimiteTiques ? std::optional<bool>(false) : std::nullopt;
-    return resposta.size() >= TamanhoComunicacao;
+JulgamentoTeste Julga(const QString& resposta, int tiques, const QString& chip) {
+    if (resposta.size() >= TamanhoMinimo)
+        return JulgamentoTeste::Comunicacao(chip, resposta.size() >= TamanhoComunicacao);
+    if (tiques < LimiteTiques)
+        return JulgamentoTeste::Espera();
+    return SemResposta(resposta) ? JulgamentoTeste::NaoRespondeu() : JulgamentoTeste::Comunicacao(chip, false);
 }
 
 QString AvisoSemEnvio(bool conectado) {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "devicetests/JulgamentoTeste.h"
+
 #include <QString>
-#include <optional>
 
 namespace tarsel {
 
@@ -32,10 +33,10 @@ QString LegendaTristar(const QString& familia);
 QString LegendaTigris();
 
 // What one look at a finished answer decides, `tiques` being the number of looks so far, this one
-// included: nothing while the answer is shorter than 31 characters, else whether it is at least 151
-// characters long. At the last look an answer still too short to judge counts as no communication:
-// the phone finished and the chip said nothing.
-std::optional<bool> Veredito(const QString& resposta, int tiques);
+// included. From 31 characters on, the line named `chip` communicates when the answer is at least 151
+// characters long. A shorter answer is waited on; at the last look it counts as no communication (the
+// phone finished and the chip said nothing), unless the phone sent nothing at all: then nothing is judged.
+JulgamentoTeste Julga(const QString& resposta, int tiques, const QString& chip);
 
 // The hint when a test cannot start: "Desconectado!" without a link, else "Aguarde...".
 QString AvisoSemEnvio(bool conectado);

@@ -106,33 +106,29 @@ QString Descricao(const QString& textoDispositivo) {
     return traco < 0 ? QString() : textoDispositivo.mid(traco + 1);
 }
 
-QList<DispositivoI2C> Analisa(const QStringList& codigos, const QString& resposta) {
-    QList<DispositivoI2C> lista;
+LeituraJulgada Julga(const QStringList& codigos, const QString& resposta) {
+    LeituraJulgada l;
+    if (SemResposta(resposta)) {
+        l.semResposta = true;
+        l.notas << Traduz(QStringLiteral("I2CSemResposta"));
+        return l;
+    }
     for (const QString& codigo : codigos) {
-        DispositivoI2C d;
-        d.codigo = codigo.trimmed();
-        d.texto = NomeDispositivoI2C(d.codigo);
-        if (d.texto.isEmpty())
+        LinhaJulgada d;
+        d.nome = NomeDispositivoI2C(codigo.trimmed());
+        if (d.nome.isEmpty())
             continue;
-        d.chave = ChaveEndereco(d.texto);
-        d.descricao = Descricao(d.texto);
-        d.responde = resposta.contains(d.chave, Qt::CaseSensitive);
-        lista << d;
+        const bool responde = resposta.contains(ChaveEndereco(d.nome), Qt::CaseSensitive);
+        d.leitura = Traduz(responde ? QStringLiteral("COMUNICAÇÃO OK") : QStringLiteral("COMUNICAÇÃO OFF"));
+        d.veredito = responde ? Veredito::Dentro : Veredito::Fora;
+        l.linhas << d;
     }
-    return lista;
+    return l;
 }
 
-bool AlgumAusente(const QList<DispositivoI2C>& dispositivos) {
-    for (const DispositivoI2C& d : dispositivos) {
-        if (!d.responde)
-            return true;
-    }
-    return false;
-}
-
-QString LinhaResultado(const DispositivoI2C& d) {
-    return QStringLiteral("  0") + d.chave + QStringLiteral(" - ") + d.descricao + QStringLiteral(" - ") +
-           Traduz(d.responde ? QStringLiteral("COMUNICAÇÃO OK") : QStringLiteral("COMUNICAÇÃO OFF"));
+QString LinhaResultado(const LinhaJulgada& dispositivo) {
+    return QStringLiteral("  0") + ChaveEndereco(dispositivo.nome) + QStringLiteral(" - ") +
+           Descricao(dispositivo.nome) + QStringLiteral(" - ") + dispositivo.leitura;
 }
 
 QString TituloBarramento(const QString& familia, int barramento) {
@@ -158,10 +154,6 @@ QString TituloBarramento(const QString& familia, int barramento) {
 
 bool LinhaEmBrancoAntesDoTitulo(const QString& familia) {
     return !FamiliaOitoOuX(familia);
-}
-
-bool SemResposta(const QString& resposta) {
-    return resposta.trimmed().isEmpty();
 }
 
 BotoesI2C OcultaBotoes(const QString& familia, const std::function<QString(int)>& lePagina) {

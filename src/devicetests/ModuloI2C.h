@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/LinhaJulgada.h"
+
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -33,29 +35,18 @@ QString ChaveEndereco(const QString& textoDispositivo);
 // The description of a device text: everything after its first "-".
 QString Descricao(const QString& textoDispositivo);
 
-struct DispositivoI2C {
-    QString codigo;
-    QString texto;
-    QString chave;
-    QString descricao;
-    bool responde = false;
-};
-
-// Judges each listed device against a scan answer: it answers when its address key occurs in the answer
-// (exact case). Codes the device table does not know are left out: there is no address to look for,
-// and an empty key would count as answering in any answer.
-QList<DispositivoI2C> Analisa(const QStringList& codigos, const QString& resposta);
-// Whether a device of the list did not answer.
-bool AlgumAusente(const QList<DispositivoI2C>& dispositivos);
-// The result line of a device: two blanks, "0" + key, " - ", description, " - " and the translation of
-// "COMUNICAÇÃO OK" or "COMUNICAÇÃO OFF".
-QString LinhaResultado(const DispositivoI2C& d);
+// Judges each listed device against a scan answer: one line per device in stored order, named by its
+// device text ("1x75-TIGRIS - U2101"), reading "Comunicação OK" (within) when its address key occurs in the
+// answer (exact case) and "Sem Comunicação" (outside) when not. Codes the device table does not know are
+// left out: there is no address to look for, and an empty key would count as answering in any answer. An
+// answer of nothing but blanks judges no device: the phone said nothing (`semResposta`).
+LeituraJulgada Julga(const QStringList& codigos, const QString& resposta);
+// The result line of a judged device: two blanks, "0" + key, " - ", description, " - " and its reading.
+QString LinhaResultado(const LinhaJulgada& dispositivo);
 // The heading of a bus in the automatic list ("  I2C 2", "  i2c AOP", "  i2c 1 SMC").
 QString TituloBarramento(const QString& familia, int barramento);
 // The automatic list starts each bus with an empty line, except on the later boards.
 bool LinhaEmBrancoAntesDoTitulo(const QString& familia);
-// An answer that holds nothing but blanks: the phone said nothing, so no device can be judged.
-bool SemResposta(const QString& resposta);
 
 struct BotaoI2C {
     bool visivel = true;

@@ -8,7 +8,6 @@
 #include "online/Servidor.h"
 #include "tela/ContextoTela.h"
 #include "tela/Conversoes.h"
-#include "tela/MarcaResultado.h"
 #include "tela/PainelProgresso.h"
 
 #include <QFontDatabase>
@@ -31,7 +30,8 @@ constexpr int PaginaErrosRestauracao = 11;
 } // namespace
 
 Nand::Nand(ContextoTela& contexto)
-    : TelaComando(contexto, NomeTela::Nand, Codigo) {
+    : TelaComando(contexto, NomeTela::Nand, Codigo)
+    , m_veredito(this, TamanhoFigura, false) {
     montaTela();
     aplicaTextos();
     definePainelEspera(m_frameVCore, [this] { return m_txtDados->geometry().translated(m_frameDados->pos()); });
@@ -123,30 +123,15 @@ void Nand::montaTela() {
     direita->addWidget(m_frameDados, 1);
 
     auto* veredito = new QHBoxLayout;
-    m_ok = new QLabel(this);
-    m_ok->setObjectName(QStringLiteral("OK"));
-    m_ok->setPixmap(MarcaResultado(true, TamanhoFigura));
-    m_no = new QLabel(this);
-    m_no->setObjectName(QStringLiteral("NO"));
-    m_no->setPixmap(MarcaResultado(false, TamanhoFigura));
-    m_ok->hide();
-    m_no->hide();
-    m_lbStatus = new QLabel(this);
-    m_lbStatus->setObjectName(QStringLiteral("lbStatus"));
-    m_lbStatus->setFont(negrito);
-    m_lbStatus->setMinimumHeight(TamanhoFigura);
-    veredito->addWidget(m_ok);
-    veredito->addWidget(m_no);
-    veredito->addWidget(m_lbStatus, 1);
+    m_veredito.lbStatus()->setMinimumHeight(TamanhoFigura);
+    veredito->addWidget(m_veredito.OK());
+    veredito->addWidget(m_veredito.NO());
+    veredito->addWidget(m_veredito.lbStatus(), 1);
     direita->addLayout(veredito);
-    m_lbStatus2 = new QLabel(this);
-    m_lbStatus2->setObjectName(QStringLiteral("lbStatus2"));
-    m_lbStatus2->setWordWrap(true);
-    QSizePolicy nota = m_lbStatus2->sizePolicy();
+    QSizePolicy nota = m_veredito.lbStatus2()->sizePolicy();
     nota.setRetainSizeWhenHidden(true);
-    m_lbStatus2->setSizePolicy(nota);
-    m_lbStatus2->hide();
-    direita->addWidget(m_lbStatus2);
+    m_veredito.lbStatus2()->setSizePolicy(nota);
+    direita->addWidget(m_veredito.lbStatus2());
     h->addLayout(direita, 1);
 
     m_frameVCore = new PainelProgresso(this);
@@ -160,7 +145,7 @@ void Nand::aplicaTextos() {
     m_btPdf->setText(Traduz(QStringLiteral("PDFs Nand")));
     m_btPdf->setToolTip(Traduz(QStringLiteral("PDFs Nand_Info")));
     m_frameDados->setTitle(Traduz(QStringLiteral("Leitura do dispositivo conectado:")));
-    m_lbStatus2->setText(Traduz(QStringLiteral("ANALISE COMPLETA")));
+    m_veredito.lbStatus2()->setText(Traduz(QStringLiteral("ANALISE COMPLETA")));
     m_frameVCore->lbGrade()->setText(Traduz(QStringLiteral("Executando Comando")));
 }
 
@@ -187,11 +172,8 @@ void Nand::clicaTeste(int tipo) {
         dialogos().mensagem(Dialogos::Icone::Pergunta, m_btBl[tipo]->text(), Traduz(QStringLiteral("Processo syscfg")),
                             Dialogos::Botoes::SimNao) != Dialogos::Resposta::Sim)
         return;
-    m_ok->hide();
-    m_no->hide();
+    m_veredito.limpa();
     m_txtDados->clear();
-    m_lbStatus->clear();
-    m_lbStatus2->hide();
     m_tipo = tipo;
     PrePesquisa();
 }
@@ -205,10 +187,8 @@ void Nand::PrePesquisa() {
     // The long read says at once that it is long; its live copy follows the same note.
     if (aoVivo)
         m_txtDados->setPlainText(NandParse::TextoEspera());
-    if (m_tipo != NandParse::TesteTamanho) {
-        m_lbStatus->clear();
-        m_lbStatus2->hide();
-    }
+    if (m_tipo != NandParse::TesteTamanho)
+        m_veredito.limpa();
     // Every test gets its own full time-out; the opening's size reading keeps its own.
     m_tiquesStatus = 0;
     m_resposta.clear();
@@ -256,46 +236,30 @@ void Nand::status() {
     // Only a finished answer is looked at.
     if (!ocioso())
         return;
-    const NandParse::Julgamento j = NandParse::Julga(m_tipo, m_resposta);
-    if (j.veredito == NandParse::Veredito::Aguarda) {
-        if (++m_tiquesStatus >= NandParse::LimiteStatus) {
-            m_timerStatus.stop();
-            terminaEspera();
-        }
+    const NandParse::Julgamento j = NandParse::Julga(m_tipo, m_resposta, ++m_tiquesStatus);
+    if (j.teste.aguarda)
         return;
-    }
     m_timerStatus.stop();
     terminaEspera();
-    switch (j.veredito) {
-    case NandParse::Veredito::NaoDisponivel:
-        m_txtDados->setPlainText(Traduz(QStringLiteral("Não disponível para 6/6P")));
+    if (j.teste.veredito() == Veredito::SemMedicao) {
+        // The command does not exist on this phone: its line reads as not available, in the answer box.
+        m_txtDados->setPlainText(j.teste.linha().leitura);
         return;
-    case NandParse::Veredito::SemVeredito:
-    case NandParse::Veredito::Aguarda:
-        return;
-    case NandParse::Veredito::Passou:
-        mostraVeredito(true, true);
-        break;
-    case NandParse::Veredito::Falhou:
-        mostraVeredito(false, j.completo);
-        if (j.mensagemErro)
-            Mensagem(QStringLiteral("MSG_ERRO_NAND"));
-        break;
     }
-    // The size test refreshes the size shown, when its answer gives one.
-    if (m_tipo == NandParse::TesteTamanho) {
+    mostraVeredito(j);
+    if (j.mensagemErro)
+        Mensagem(QStringLiteral("MSG_ERRO_NAND"));
+    // A judged size test refreshes the size shown, when its answer gives one.
+    if (m_tipo == NandParse::TesteTamanho && !j.teste.leitura.linhas.isEmpty()) {
         if (const auto capacidade = NandParse::Capacidade(m_resposta))
             m_lbNand->setText(QStringLiteral("NAND ") + *capacidade);
     }
 }
 
-void Nand::mostraVeredito(bool passou, bool completo) {
-    m_lbStatus->setText(Traduz(passou ? QStringLiteral("COMUNICAÇÃO OK") : QStringLiteral("COMUNICAÇÃO OFF")));
-    m_ok->setVisible(passou);
-    m_no->setVisible(!passou);
-    if (!completo)
+void Nand::mostraVeredito(const NandParse::Julgamento& j) {
+    m_veredito.mostra(j.teste, j.completo);
+    if (!j.completo || j.teste.leitura.linhas.isEmpty())
         return;
-    m_lbStatus2->show();
     if (m_lbNand->text().isEmpty())
         m_lbNand->setText(QStringLiteral("NAND"));
 }

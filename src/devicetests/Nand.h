@@ -1,5 +1,7 @@
 #pragma once
 
+#include "devicetests/NandParse.h"
+#include "devicetests/VereditoTeste.h"
 #include "tela/TelaComando.h"
 
 #include <QTimer>
@@ -35,15 +37,17 @@ public:
     QPushButton* btPdf() const { return m_btPdf; }
     QPlainTextEdit* txtDados() const { return m_txtDados; }
     QLabel* lbNand() const { return m_lbNand; }
-    QLabel* lbStatus() const { return m_lbStatus; }
-    QLabel* lbStatus2() const { return m_lbStatus2; }
-    QLabel* OK() const { return m_ok; }
-    QLabel* NO() const { return m_no; }
+    QLabel* lbStatus() const { return m_veredito.lbStatus(); }
+    QLabel* lbStatus2() const { return m_veredito.lbStatus2(); }
+    QLabel* OK() const { return m_veredito.OK(); }
+    QLabel* NO() const { return m_veredito.NO(); }
     QLabel* lbAguarde() const { return m_lbAguarde; }
     PainelProgresso* FrameVCore() const { return m_frameVCore; }
     const QTimer& TimerTamanho() const { return m_timerTamanho; }
     const QTimer& TimerStatus() const { return m_timerStatus; }
     int tipo() const { return m_tipo; }
+    // The verdict of the last test: SemJuizo while none is shown.
+    Veredito veredito() const { return m_veredito.julgamento().veredito(); }
 
 protected:
     void recebe(const Resposta& r) override;
@@ -57,7 +61,7 @@ private:
     void tamanho();
     void status();
     void mostraTensoes();
-    void mostraVeredito(bool passou, bool completo);
+    void mostraVeredito(const NandParse::Julgamento& j);
 
     int m_tipo = 0;
     int m_tiquesTamanho = 0;
@@ -73,10 +77,7 @@ private:
     QGroupBox* m_frameDados = nullptr;
     QPlainTextEdit* m_txtDados = nullptr;
     QLabel* m_lbNand = nullptr;
-    QLabel* m_lbStatus = nullptr;
-    QLabel* m_lbStatus2 = nullptr;
-    QLabel* m_ok = nullptr;
-    QLabel* m_no = nullptr;
+    VereditoTeste m_veredito;
     QLabel* m_lbAguarde = nullptr;
     PainelProgresso* m_frameVCore = nullptr;
     QTimer m_timerTamanho;

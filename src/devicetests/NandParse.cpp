@@ -121,33 +121,38 @@ std::optional<QString> Capacidade(const QString& resposta) {
     return ClasseCapacidade(LeHexadecimal(trecho));
 }
 
-Julgamento Julga(int tipo, const QString& resposta) {
+Julgamento Julga(int tipo, const QString& resposta, int tiques) {
     Julgamento j;
-    if (resposta.size() < MinimoStatus)
+    if (resposta.size() < MinimoStatus) {
+        if (tiques < LimiteStatus)
+            j.teste = JulgamentoTeste::Espera();
+        else if (SemResposta(resposta))
+            j.teste = JulgamentoTeste::NaoRespondeu();
         return j;
+    }
+    const QString nome = Legenda(tipo);
     if (resposta.contains(QLatin1String("not found"))) {
-        j.veredito = Veredito::NaoDisponivel;
+        LinhaJulgada l;
+        l.nome = nome;
+        l.leitura = Traduz(QStringLiteral("Não disponível para 6/6P"));
+        l.veredito = Veredito::SemMedicao;
+        j.teste = JulgamentoTeste::Linha(l);
         return j;
     }
     if (tipo == TesteSyscfg) {
         if (resposta.size() >= MinimoSyscfg) {
-            j.veredito = Veredito::Passou;
+            j.teste = JulgamentoTeste::Comunicacao(nome, true);
         } else if (resposta.contains(QLatin1String("Driver is missing!"))) {
-            j.veredito = Veredito::Falhou;
+            j.teste = JulgamentoTeste::Comunicacao(nome, false);
             j.mensagemErro = true;
             j.completo = false;
-        } else {
-            j.veredito = Veredito::SemVeredito;
         }
         return j;
     }
     // "Pass" covers "Passed".
-    if (resposta.contains(QLatin1String("Pass")) || resposta.contains(QLatin1String("name:"))) {
-        j.veredito = Veredito::Passou;
-        return j;
-    }
-    j.veredito = Veredito::Falhou;
-    j.mensagemErro = resposta.contains(QLatin1String("ERROR"));
+    const bool passou = resposta.contains(QLatin1String("Pass")) || resposta.contains(QLatin1String("name:"));
+    j.teste = JulgamentoTeste::Comunicacao(nome, passou);
+    j.mensagemErro = !passou && resposta.contains(QLatin1String("ERROR"));
     return j;
 }
 

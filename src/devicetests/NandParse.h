@@ -1,5 +1,7 @@
 #pragma once
 
+#include "devicetests/JulgamentoTeste.h"
+
 #include <QString>
 #include <optional>
 
@@ -54,28 +56,23 @@ QString ClasseCapacidade(double n);
 // missing!") or holds no hexadecimal digit at all: a failed or empty answer is not a capacity.
 std::optional<QString> Capacidade(const QString& resposta);
 
-enum class Veredito {
-    Aguarda,       // too short to judge yet
-    NaoDisponivel, // "not found": the command does not exist on this phone
-    SemVeredito,   // finished without a verdict (a configuration list too short, without the driver note)
-    Passou,
-    Falhou,
-};
-
 struct Julgamento {
-    Veredito veredito = Veredito::Aguarda;
+    // The test's line (named by its caption), or waiting, or no verdict, or no answer.
+    JulgamentoTeste teste;
     bool mensagemErro = false; // "MSG_ERRO_NAND" goes with the verdict
     bool completo = true;      // a failure shows the note and the "NAND" label too (not for a missing driver)
 };
 
-// The judgement of a test answer of kind `tipo`:
-// - shorter than 61 characters: wait;
-// - "not found": not available on this phone;
+// The judgement of a test answer of kind `tipo` at look `tiques` (this one included):
+// - shorter than 61 characters: wait; at the last look (45) the test ends without a verdict, or as not
+//   answered when the phone sent nothing at all;
+// - "not found": the command does not exist on this phone, a line without a measurement whose reading is
+//   the "not available" text;
 // - configuration list: at least 7001 characters passes; "Driver is missing!" fails with the message
 //   (status and icon only); anything else ends without a verdict;
 // - the other tests: "Passed", "Pass" or "name:" passes; otherwise fails, with the message when the
 //   answer says "ERROR".
-Julgamento Julga(int tipo, const QString& resposta);
+Julgamento Julga(int tipo, const QString& resposta, int tiques);
 
 } // namespace NandParse
 

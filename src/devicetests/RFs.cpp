@@ -6,8 +6,8 @@
 #include "link/Resposta.h"
 #include "tela/ContextoTela.h"
 #include "tela/Conversoes.h"
-#include "tela/MarcaResultado.h"
 #include "tela/PainelProgresso.h"
+#include "tela/PaletaVeredito.h"
 
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -29,10 +29,15 @@ constexpr int TamanhoFigura = 40;
 
 using RFsParse::Acao;
 
+// The object names of the radios' rows, in radio order.
+const char* const FundosLinha[RFsParse::TotalRadios] = {"lbFundoBase", "lbFundoBlue", "lbFundoWifi", "lbFundoGps",
+                                                        "lbFundoNFC"};
+
 } // namespace
 
 RFs::RFs(ContextoTela& contexto)
-    : TelaComando(contexto, NomeTela::RFs, Codigo) {
+    : TelaComando(contexto, NomeTela::RFs, Codigo)
+    , m_marcas(this, TamanhoFigura) {
     montaTela();
     aplicaTextos();
     defineComparador({}, {});
@@ -67,10 +72,12 @@ void RFs::montaTela() {
     grade->setVerticalSpacing(4);
     for (int r = 0; r < RFsParse::TotalRadios; ++r) {
         m_lbFundo[r] = new QLabel(RFsParse::Nome(r), m_frameBotoes);
-        m_lbFundo[r]->setObjectName(RFsParse::FundoLinha(r));
+        m_lbFundo[r]->setObjectName(QLatin1String(FundosLinha[r]));
         m_lbFundo[r]->setFont(negrito);
         m_lbFundo[r]->setMinimumSize(Twips(1800), Twips(420));
-        pintaLinha(r, RFsParse::CorLimpa);
+        // The frame and the room before the name; the row's colour is its verdict's.
+        m_lbFundo[r]->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #a0a4a8; padding-left: 8px; }"));
+        mostraLinha(r, Veredito::SemJuizo);
         m_btOn[r] = new QPushButton(QStringLiteral("ON"), m_frameBotoes);
         m_btOn[r]->setObjectName(QStringLiteral("btOn%1").arg(r));
         m_btOn[r]->setToolTip(QStringLiteral("Power ON"));
@@ -98,21 +105,13 @@ void RFs::montaTela() {
     auto* lado = new QVBoxLayout;
     lado->setSpacing(6);
     auto* veredito = new QHBoxLayout;
-    m_ok = new QLabel(this);
-    m_ok->setObjectName(QStringLiteral("OK"));
-    m_ok->setPixmap(MarcaResultado(true, TamanhoFigura));
-    m_no = new QLabel(this);
-    m_no->setObjectName(QStringLiteral("NO"));
-    m_no->setPixmap(MarcaResultado(false, TamanhoFigura));
-    m_ok->hide();
-    m_no->hide();
     m_lbStatius = new QLabel(this);
     m_lbStatius->setObjectName(QStringLiteral("lbStatius"));
     QFont grande = negrito;
     grande.setPointSizeF(grande.pointSizeF() * 1.2);
     m_lbStatius->setFont(grande);
-    veredito->addWidget(m_ok);
-    veredito->addWidget(m_no);
+    veredito->addWidget(m_marcas.ok());
+    veredito->addWidget(m_marcas.no());
     veredito->addWidget(m_lbStatius, 1);
     lado->addLayout(veredito);
     m_lbStatus2 = new QLabel(this);
@@ -211,8 +210,7 @@ bool RFs::podeEnviar(Acao acao) {
 }
 
 void RFs::limpaVeredito() {
-    m_ok->hide();
-    m_no->hide();
+    m_marcas.limpa();
     m_lbStatius->clear();
     m_lbStatus2->hide();
 }
@@ -245,7 +243,7 @@ void RFs::clicaOff(int radio) {
     }
     limpaVeredito();
     m_txtDados->clear();
-    pintaLinha(radio, RFsParse::CorLimpa);
+    mostraLinha(radio, Veredito::SemJuizo);
     enviaComando(radio, Acao::Desligar);
 }
 
@@ -309,20 +307,20 @@ void RFs::tique() {
     }
     m_timer1.stop();
     const RFsParse::Julgamento j = RFsParse::Julga(m_radio, m_txtDados->toPlainText());
+    const Veredito v = j.veredito();
     m_lbStatius->setText(j.status);
-    if (!j.respondeu)
+    if (v == Veredito::Fora)
         m_txtDados->setPlainText(j.dados);
-    pintaLinha(m_radio, j.cor);
-    m_ok->setVisible(j.respondeu);
-    m_no->setVisible(!j.respondeu);
-    m_lbStatus2->show();
+    mostraLinha(m_radio, v);
+    m_marcas.mostra(v);
+    // Nothing came back from the phone: nothing was analysed either.
+    if (!j.leitura.semResposta)
+        m_lbStatus2->show();
 }
 
-void RFs::pintaLinha(int radio, const QString& corBGR) {
-    m_cores[radio] = corBGR;
-    m_lbFundo[radio]->setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: black; border: 1px solid "
-                                                   "#a0a4a8; padding-left: 8px; }")
-                                        .arg(CorBGR(corBGR).name()));
+void RFs::mostraLinha(int radio, Veredito v) {
+    m_vereditos[radio] = v;
+    PintaVereditoRadio(m_lbFundo[radio], v);
 }
 
 void RFs::aoMudarModelo(const QString& familia) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devicetests/RFsParse.h"
+#include "tela/MarcasVeredito.h"
 #include "tela/TelaComando.h"
 
 #include <QTimer>
@@ -47,16 +48,16 @@ public:
     QPushButton* btTensoesRF() const { return m_btTensoesRF; }
     QLabel* lbStatius() const { return m_lbStatius; }
     QLabel* lbStatus2() const { return m_lbStatus2; }
-    QLabel* OK() const { return m_ok; }
-    QLabel* NO() const { return m_no; }
+    QLabel* OK() const { return m_marcas.ok(); }
+    QLabel* NO() const { return m_marcas.no(); }
     QLabel* lbAguarde() const { return m_lbAguarde; }
     QPlainTextEdit* txtDados() const { return m_txtDados; }
     QPlainTextEdit* txtComparador() const { return m_txtComparador; }
     QGroupBox* FrameComparador() const { return m_frameComparador; }
     PainelProgresso* FrameVCore() const { return m_frameVCore; }
     const QTimer& Timer1() const { return m_timer1; }
-    // The colour text of a radio's row.
-    QString corLinha(int radio) const { return m_cores[radio]; }
+    // The verdict a radio's row shows: within (green), outside (grey), or none (white).
+    Veredito vereditoLinha(int radio) const { return m_vereditos[radio]; }
 
 protected:
     void recebe(const Resposta& r) override;
@@ -72,7 +73,7 @@ private:
     void limpaVeredito();
     void enviaComando(int radio, RFsParse::Acao acao);
     void tique();
-    void pintaLinha(int radio, const QString& corBGR);
+    void mostraLinha(int radio, Veredito v);
     void dimensiona(QWidget* janela, const QSize& area, int larguraTwips);
     void defineComparador(const QString& familia, const QString& comando);
 
@@ -80,7 +81,7 @@ private:
     RFsParse::Acao m_acao = RFsParse::Acao::Ligar;
     int m_tiques = 0;
     QString m_comando;
-    QString m_cores[RFsParse::TotalRadios];
+    Veredito m_vereditos[RFsParse::TotalRadios] = {};
 
     QFrame* m_frameBotoes = nullptr;
     QLabel* m_lbFundo[RFsParse::TotalRadios] = {};
@@ -91,8 +92,7 @@ private:
     QPushButton* m_btTensoesRF = nullptr;
     QLabel* m_lbStatius = nullptr;
     QLabel* m_lbStatus2 = nullptr;
-    QLabel* m_ok = nullptr;
-    QLabel* m_no = nullptr;
+    MarcasVeredito m_marcas;
     QLabel* m_lbAguarde = nullptr;
     QLabel* m_lbDados = nullptr;
     QPlainTextEdit* m_txtDados = nullptr;

@@ -1,6 +1,7 @@
 #include "devicetests/RFsParse.h"
 
 #include "base/Traducao.h"
+#include "devicetests/JulgamentoTeste.h"
 
 namespace tarsel::RFsParse {
 
@@ -8,7 +9,6 @@ namespace {
 
 struct Radio {
     const char* nome;
-    const char* fundo;
     const char* ligar;
     const char* desligar;
     const char* propriedades;
@@ -19,32 +19,27 @@ const Radio& radio(int indice) {
     // NFC's power-off is its own command: sending the power-on text there would leave the radio on.
     static const Radio radios[TotalRadios] = {
         {"Baseband",
-         "lbFundoBase",
          "baseband --on",
          "baseband --off",
          "baseband -p",
          {QStringLiteral("Baseband is already powered on"), QStringLiteral("BB_HSIC_RDY"), QStringLiteral("on success"),
           QStringLiteral("OK")}},
         {"Bluetooth",
-         "lbFundoBlue",
          "bluetooth --on",
          "bluetooth --off",
          "bluetooth -p",
          {QStringLiteral("Already on"), QStringLiteral("on success"), QStringLiteral("OK")}},
         {"Wifi",
-         "lbFundoWifi",
          "wifi --on",
          "wifi --off",
          "wifi --properties",
          {QStringLiteral("Wifi is already on"), QStringLiteral("on success"), QStringLiteral("OK")}},
         {"Gps",
-         "lbFundoGps",
          "gps --on",
          "gps --off",
          "gps --getinfo",
          {QStringLiteral("GPS is already on"), QStringLiteral("on success"), QStringLiteral("OK")}},
         {"NFC",
-         "lbFundoNFC",
          "stockholm --on",
          "stockholm --off",
          "stockholm -p",
@@ -61,10 +56,6 @@ bool valido(int indice) {
 
 QString Nome(int indice) {
     return valido(indice) ? QString::fromLatin1(radio(indice).nome) : QString();
-}
-
-QString FundoLinha(int indice) {
-    return valido(indice) ? QString::fromLatin1(radio(indice).fundo) : QString();
 }
 
 QString Comando(int indice, Acao acao) {
@@ -100,13 +91,32 @@ bool RecusaGps(int indice, const QString& familia) {
 
 Julgamento Julga(int indice, const QString& resposta) {
     Julgamento j;
-    j.respondeu = Respondeu(indice, resposta);
-    j.status = Nome(indice) + u'\n' +
-               Traduz(j.respondeu ? QStringLiteral("COMUNICAÇÃO OK") : QStringLiteral("COMUNICAÇÃO OFF"));
-    j.dados =
-        j.respondeu ? resposta : resposta + QStringLiteral("\r\n\r\n") + Traduz(QStringLiteral("REPITA PROCESSO"));
-    j.cor = j.respondeu ? CorRespondeu : CorNaoRespondeu;
+    if (SemResposta(resposta)) {
+        j.leitura.semResposta = true;
+        j.leitura.notas << JulgamentoTeste::TextoSemResposta();
+        j.status = Nome(indice) + u'\n' + j.leitura.notas.first();
+        j.dados = resposta;
+        return j;
+    }
+    const bool respondeu = Respondeu(indice, resposta);
+    LinhaJulgada l;
+    l.nome = Nome(indice);
+    l.leitura = JulgamentoTeste::TextoComunicacao(respondeu);
+    l.veredito = respondeu ? Veredito::Dentro : Veredito::Fora;
+    j.leitura.linhas << l;
+    j.status = l.nome + u'\n' + l.leitura;
+    j.dados = resposta;
+    if (!respondeu) {
+        j.leitura.notas << Traduz(QStringLiteral("REPITA PROCESSO"));
+        j.dados += QStringLiteral("\r\n\r\n") + j.leitura.notas.first();
+    }
     return j;
+}
+
+Veredito Julgamento::veredito() const {
+    if (leitura.semResposta)
+        return Veredito::SemResposta;
+    return leitura.linhas.isEmpty() ? Veredito::SemJuizo : leitura.linhas.first().veredito;
 }
 
 Passo PassoEspera(int& tiques, bool ocioso, bool temResposta) {

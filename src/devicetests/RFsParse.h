@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/LinhaJulgada.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -23,15 +25,8 @@ constexpr int IntervaloEsperaMs = 500; // how often a finished power-on answer i
 constexpr int LimiteTiques = 30;       // counted looks before giving up on it (15 s)
 constexpr int AvisoMs = 1500;          // how long the "not now" hint stays
 
-// Row colours (BGR colour texts).
-inline const QString CorRespondeu = QStringLiteral("&H0000FF00");    // green
-inline const QString CorNaoRespondeu = QStringLiteral("&H00808080"); // grey
-inline const QString CorLimpa = QStringLiteral("&H00FFFFFF");        // white
-
 // The radio's name in the status ("Baseband", "Bluetooth", "Wifi", "Gps", "NFC"); empty for another index.
 QString Nome(int radio);
-// The object name of the radio's row background ("lbFundoBase", ...).
-QString FundoLinha(int radio);
 // The command a button of the radio sends; empty for an index that is not a radio.
 QString Comando(int radio, Acao acao);
 // The phrases, any of which (exact case) in the power-on answer means the radio answered.
@@ -42,13 +37,18 @@ bool Respondeu(int radio, const QString& resposta);
 // The GPS commands do not exist on the "IP 6" family's diagnostics shell: the buttons refuse them there.
 bool RecusaGps(int radio, const QString& familia);
 
-// The verdict of a power-on answer: the status (name over the state), what the answer box then holds
-// (the answer, plus the advice to repeat when the radio did not answer) and the row colour.
+// The verdict of a power-on answer: the radio's line (its name, "Comunicação OK" or "Sem Comunicação", within
+// or outside) with the advice to repeat as its note when the radio did not answer, the status (name over
+// the state) and what the answer box then holds (the answer, plus the advice after a blank line). When the
+// phone sent nothing at all, nothing is judged: no line, the no-answer note under the name, the answer as
+// it came.
 struct Julgamento {
-    bool respondeu = false;
+    LeituraJulgada leitura;
     QString status;
     QString dados;
-    QString cor;
+
+    // The radio line's verdict; SemResposta when the phone sent nothing.
+    Veredito veredito() const;
 };
 Julgamento Julga(int radio, const QString& resposta);
 

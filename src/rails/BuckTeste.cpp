@@ -8,7 +8,7 @@
 #include "link/Resposta.h"
 #include "tela/ContextoTela.h"
 #include "tela/Conversoes.h"
-#include "tela/MarcaResultado.h"
+#include "tela/PaletaVeredito.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -32,9 +32,9 @@ constexpr int TamanhoFigura = 16;
 constexpr int LarguraTela = 16800; // twips
 constexpr int AlturaTela = 8430;   // twips
 
-QPixmap desenha(BuckTesteParse::Figura figura) {
-    if (figura != BuckTesteParse::Figura::Tensao)
-        return MarcaResultado(figura == BuckTesteParse::Figura::Passou, TamanhoFigura);
+QPixmap desenha(Veredito veredito) {
+    if (veredito != Veredito::SemJuizo)
+        return MarcaVeredito(veredito, TamanhoFigura);
     QPixmap p(TamanhoFigura, TamanhoFigura);
     p.fill(Qt::transparent);
     QPainter pt(&p);
@@ -79,8 +79,8 @@ void BuckTeste::aoBuscarDadosGravados(const QString& familia) {
     defineComparador(familia, enlace().txtComandos());
 }
 
-QIcon BuckTeste::ImageList1(BuckTesteParse::Figura figura) {
-    return QIcon(desenha(figura));
+QIcon BuckTeste::ImageList1(Veredito veredito) {
+    return QIcon(desenha(veredito));
 }
 
 QPushButton* BuckTeste::btBl(int indice) const {
@@ -261,11 +261,18 @@ void BuckTeste::recebe(const Resposta& r) {
 void BuckTeste::PreProcesso() {
     const bool feito = protege([this] {
         const QString resposta = m_txtDados->toPlainText();
+        const LeituraJulgada leitura = BuckTesteParse::Analisa(m_modo, resposta);
+        // Nothing came back (the box holds a line break or two): no row is judged, the list says why and the
+        // box keeps what came.
+        if (leitura.semResposta && !resposta.isEmpty()) {
+            preenche(m_listView, leitura);
+            return;
+        }
         // Not parsed: the box keeps what came.
         if (!BuckTesteParse::Processavel(resposta))
             return;
         m_txtDados->clear();
-        preenche(m_listView, BuckTesteParse::Analisa(m_modo, resposta));
+        preenche(m_listView, leitura);
         defineComparador(modelo(), m_comando);
         terminaEspera();
         preencheComparador();
@@ -296,15 +303,23 @@ void BuckTeste::defineComparador(const QString& familia, const QString& comando)
 
 void BuckTeste::preencheComparador() {
     const QString gravado = m_txtComparador->toPlainText();
-    preenche(m_listViewComparador,
-             gravado.isEmpty() ? QList<BuckTesteParse::Linha>{} : BuckTesteParse::Analisa(m_modo, gravado));
+    // The saved answer's rows only: an empty saved answer is no phone that failed to answer.
+    LeituraJulgada lista;
+    if (!gravado.isEmpty())
+        lista.linhas = BuckTesteParse::Analisa(m_modo, gravado).linhas;
+    preenche(m_listViewComparador, lista);
 }
 
-void BuckTeste::preenche(QListWidget* lista, const QList<BuckTesteParse::Linha>& linhas) {
+void BuckTeste::preenche(QListWidget* lista, const LeituraJulgada& leitura) {
     lista->clear();
-    for (const auto& l : linhas) {
-        auto* item = new QListWidgetItem(ImageList1(l.figura), l.texto, lista);
-        item->setData(PapelFigura, int(l.figura));
+    for (const LinhaJulgada& l : leitura.linhas) {
+        auto* item = new QListWidgetItem(ImageList1(l.veredito), l.leitura, lista);
+        item->setData(PapelVeredito, int(l.veredito));
+    }
+    // A reading the phone did not answer: its note, once, without a picture.
+    for (const QString& nota : leitura.notas) {
+        auto* item = new QListWidgetItem(QStringLiteral("   ") + nota, lista);
+        item->setData(PapelVeredito, int(Veredito::SemResposta));
     }
 }
 

@@ -29,13 +29,14 @@ public:
     // Indexes of the two check buttons.
     static constexpr int Leitura = 3;
     static constexpr int Teste = 4;
-    // The item data role that holds a row's picture number (1 pass, 2 fail, 3 voltage).
-    static constexpr int PapelFigura = Qt::UserRole;
+    // The item data role that holds a row's verdict (a Veredito as a number): within or outside for a check
+    // row, shown only for a reading row.
+    static constexpr int PapelVeredito = Qt::UserRole;
 
     explicit BuckTeste(ContextoTela& contexto);
 
-    // The picture of a list row.
-    static QIcon ImageList1(BuckTesteParse::Figura figura);
+    // The picture of a list row: the tick or the cross of a check, a bolt for a plain reading.
+    static QIcon ImageList1(Veredito veredito);
 
     // Sends the selected check.
     void Pesquisa();
@@ -75,7 +76,7 @@ private:
     void clicaCheck(int indice);
     void voltaBuckLdo();
     void preencheComparador();
-    static void preenche(QListWidget* lista, const QList<BuckTesteParse::Linha>& linhas);
+    static void preenche(QListWidget* lista, const LeituraJulgada& leitura);
     QString modelo() const { return familia(); }
 
     int m_selecionado = 0;

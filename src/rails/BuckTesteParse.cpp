@@ -143,12 +143,19 @@ bool BuckTesteParse::Processavel(const QString& resposta) {
     return !resposta.isEmpty() && resposta.contains(u'[');
 }
 
-QList<BuckTesteParse::Linha> BuckTesteParse::Analisa(Modo modo, const QString& resposta) {
-    return modo == Modo::Teste ? AnalisaTeste(resposta) : AnalisaLeitura(resposta);
+LeituraJulgada BuckTesteParse::Analisa(Modo modo, const QString& resposta) {
+    LeituraJulgada l;
+    if (SemResposta(resposta)) {
+        l.semResposta = true;
+        l.notas << Traduz(QStringLiteral("AparelhoSemResposta"));
+        return l;
+    }
+    l.linhas = modo == Modo::Teste ? AnalisaTeste(resposta) : AnalisaLeitura(resposta);
+    return l;
 }
 
-QList<BuckTesteParse::Linha> BuckTesteParse::AnalisaLeitura(const QString& t) {
-    QList<Linha> linhas;
+QList<LinhaJulgada> BuckTesteParse::AnalisaLeitura(const QString& t) {
+    QList<LinhaJulgada> linhas;
     if (t.contains(QStringLiteral("measured")))
         return linhas;
     Numeracao numeracao(t);
@@ -172,19 +179,20 @@ QList<BuckTesteParse::Linha> BuckTesteParse::AnalisaLeitura(const QString& t) {
         if (valor.isEmpty())
             continue;
         const int inicio = inicios.de(i);
-        const int d = numeracao.numero(QStringView(t).mid(inicio, i - inicio));
-        const QString leitura = ehNumero(valor) ? volts(valor) + QStringLiteral(" V") : valor;
-        linhas.append(
-            {QStringLiteral("   buck") + QString::number(d) + QStringLiteral(" voltage: ") + leitura, Figura::Tensao});
+        LinhaJulgada l;
+        l.nome = QStringLiteral("buck") + QString::number(numeracao.numero(QStringView(t).mid(inicio, i - inicio)));
+        l.leitura = QStringLiteral("   ") + l.nome + QStringLiteral(" voltage: ") +
+                    (ehNumero(valor) ? volts(valor) + QStringLiteral(" V") : valor);
+        linhas.append(l);
     }
     return linhas;
 }
 
-QList<BuckTesteParse::Linha> BuckTesteParse::AnalisaTeste(const QString& t) {
+QList<LinhaJulgada> BuckTesteParse::AnalisaTeste(const QString& t) {
     const QString alvoChave = QStringLiteral("target");
     const QString medidaChave = QStringLiteral("measured");
     const QString mV = QStringLiteral("mV");
-    QList<Linha> linhas;
+    QList<LinhaJulgada> linhas;
     Numeracao numeracao(t);
     Proxima unidadeAlvo(t, mV);
     Proxima medidas(t, medidaChave);
@@ -218,13 +226,15 @@ QList<BuckTesteParse::Linha> BuckTesteParse::AnalisaTeste(const QString& t) {
         const QString veredito = posVeredito < fim ? t.mid(posVeredito, qMin(4, fim - posVeredito)) : QString();
 
         const int inicio = inicios.de(a);
-        const int d = numeracao.numero(chaveDaLinha(t, inicio, a));
+        LinhaJulgada l;
+        l.nome = QStringLiteral("buck") + QString::number(numeracao.numero(chaveDaLinha(t, inicio, a)));
+        l.referencia = TensaoAlvo(alvo) + QStringLiteral(" V");
         const QString lido = ehNumero(medida) ? volts(medida) + QStringLiteral(" V") : medida;
-        const QString texto = QStringLiteral("   buck") + QString::number(d) + QStringLiteral(": ") +
-                              Traduz(QStringLiteral("Referência")) + QStringLiteral(": ") + TensaoAlvo(alvo) +
-                              QStringLiteral(" V - ") + Traduz(QStringLiteral("Leitura")) + QStringLiteral(":  ") +
-                              lido + QStringLiteral(" : ") + veredito;
-        linhas.append({texto, veredito == Aprovado ? Figura::Passou : Figura::Falhou});
+        l.leitura = QStringLiteral("   ") + l.nome + QStringLiteral(": ") + Traduz(QStringLiteral("Referência")) +
+                    QStringLiteral(": ") + l.referencia + QStringLiteral(" - ") + Traduz(QStringLiteral("Leitura")) +
+                    QStringLiteral(":  ") + lido + QStringLiteral(" : ") + veredito;
+        l.veredito = veredito == Aprovado ? Veredito::Dentro : Veredito::Fora;
+        linhas.append(l);
     }
     return linhas;
 }

@@ -54,4 +54,16 @@ void LimpaFundo(QWidget* w) {
     pintaFundo(w, CorBGR(Cores::Branco));
 }
 
+QColor FundoVereditoRadio(Veredito v) {
+    if (v == Veredito::Dentro)
+        return CorBGR(Cores::Verde);
+    if (v == Veredito::Fora)
+        return CorBGR(QStringLiteral("&H00808080"));
+    return CorBGR(Cores::Branco);
+}
+
+void PintaVereditoRadio(QWidget* w, Veredito v) {
+    pintaFundo(w, FundoVereditoRadio(v));
+}
+
 } // namespace tarsel

@@ -28,4 +28,10 @@ void PintaVeredito(QWidget* w, Veredito v, TonsVeredito tons);
 // Paints `w`'s background white again: a cleared field.
 void LimpaFundo(QWidget* w);
 
+// The row of a radio: green ("&H0000FF00") when the radio answered, grey ("&H00808080") when it did not, white
+// for every other verdict (a cleared row, or a phone that sent nothing: no radio was judged).
+QColor FundoVereditoRadio(Veredito v);
+// Paints `w`'s background in the radio row's colour (black text).
+void PintaVereditoRadio(QWidget* w, Veredito v);
+
 } // namespace tarsel
