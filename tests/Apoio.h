@@ -4,7 +4,6 @@
 #include "app/Telas.h"
 #include "base/DialogosRoteiro.h"
 #include "base/Globais.h"
-#include "base/LinhaJulgada.h"
 #include "link/Enlace.h"
 #include "link/PainelConexao.h"
 #include "tela/ContextoTela.h"
@@ -20,6 +19,11 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace tarsel {
+struct LinhaJulgada;
+struct LeituraJulgada;
+} // namespace tarsel
 
 namespace tarsel::teste {
 
