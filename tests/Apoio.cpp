@@ -2,6 +2,7 @@
 
 #include "app/Inicial.h"
 #include "base/Globais.h"
+#include "base/LinhaJulgada.h"
 #include "link/Enlace.h"
 #include "link/MapaPortas.h"
 #include "online/Servidor.h"

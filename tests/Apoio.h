@@ -5,7 +5,6 @@
 #include "base/DialogosRoteiro.h"
 #include "base/ErroVB.h"
 #include "base/Globais.h"
-#include "base/LinhaJulgada.h"
 #include "link/Enlace.h"
 #include "link/PainelConexao.h"
 #include "tela/ContextoTela.h"
@@ -23,6 +22,11 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace tarsel {
+struct LinhaJulgada;
+struct LeituraJulgada;
+} // namespace tarsel
 
 namespace tarsel::teste {
 
