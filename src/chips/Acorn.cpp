@@ -2,7 +2,6 @@
 
 #include "base/Dialogos.h"
 #include "base/Familias.h"
-#include "base/Globais.h"
 #include "base/Traducao.h"
 #include "chips/DesenhoChip.h"
 #include "chips/ExportaRelatorioChip.h"
@@ -11,6 +10,7 @@
 #include "tela/ContextoTela.h"
 #include "tela/Conversoes.h"
 #include "tela/MarcaResultado.h"
+#include "tela/NomeTela.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

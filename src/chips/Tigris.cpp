@@ -1,11 +1,11 @@
 #include "chips/Tigris.h"
 
-#include "base/Globais.h"
 #include "base/Traducao.h"
 #include "chips/DesenhoChip.h"
 #include "chips/RegrasTigris.h"
 #include "link/Resposta.h"
 #include "tela/Conversoes.h"
+#include "tela/NomeTela.h"
 
 #include <QFrame>
 #include <QGridLayout>

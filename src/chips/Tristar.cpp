@@ -1,7 +1,6 @@
 #include "chips/Tristar.h"
 
 #include "base/Familias.h"
-#include "base/Globais.h"
 #include "base/Traducao.h"
 #include "chips/DesenhoChip.h"
 #include "chips/RegrasTristar.h"
@@ -9,6 +8,7 @@
 #include "tela/ContextoTela.h"
 #include "tela/Conversoes.h"
 #include "tela/MarcaResultado.h"
+#include "tela/NomeTela.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -16,6 +16,7 @@
 #include "tela/AbreLink.h"
 #include "tela/ContextoTela.h"
 #include "tela/Conversoes.h"
+#include "tela/NomeTela.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -11,6 +11,7 @@
 #include "tela/ContextoTela.h"
 #include "tela/Conversoes.h"
 #include "tela/MarcaResultado.h"
+#include "tela/NomeTela.h"
 #include "tela/PainelProgresso.h"
 
 #include <QDir>

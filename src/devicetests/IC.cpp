@@ -1,6 +1,5 @@
 #include "devicetests/IC.h"
 
-#include "base/Globais.h"
 #include "base/Traducao.h"
 #include "devicetests/ICParse.h"
 #include "link/Enlace.h"
@@ -9,6 +8,7 @@
 #include "tela/ContextoTela.h"
 #include "tela/Conversoes.h"
 #include "tela/MarcaResultado.h"
+#include "tela/NomeTela.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,5 @@
 #include "devicetests/Nand.h"
 
-#include "base/Globais.h"
 #include "base/Traducao.h"
 #include "devicetests/NandParse.h"
 #include "link/Enlace.h"
@@ -10,6 +9,7 @@
 #include "tela/ContextoTela.h"
 #include "tela/Conversoes.h"
 #include "tela/MarcaResultado.h"
+#include "tela/NomeTela.h"
 #include "tela/PainelProgresso.h"
 
 #include <QFontDatabase>

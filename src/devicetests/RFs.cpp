@@ -1,12 +1,12 @@
 #include "devicetests/RFs.h"
 
-#include "base/Globais.h"
 #include "base/Traducao.h"
 #include "link/Enlace.h"
 #include "link/Resposta.h"
 #include "tela/ContextoTela.h"
 #include "tela/Conversoes.h"
 #include "tela/MarcaResultado.h"
+#include "tela/NomeTela.h"
 #include "tela/PainelProgresso.h"
 
 #include <QFontDatabase>

@@ -2,13 +2,13 @@
 
 #include "base/Dialogos.h"
 #include "base/ErroVB.h"
-#include "base/Globais.h"
 #include "base/Traducao.h"
 #include "link/Enlace.h"
 #include "link/Resposta.h"
 #include "tela/ContextoTela.h"
 #include "tela/Conversoes.h"
 #include "tela/MarcaResultado.h"
+#include "tela/NomeTela.h"
 
 #include <QComboBox>
 #include <QFontDatabase>

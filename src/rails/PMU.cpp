@@ -1,6 +1,5 @@
 #include "rails/PMU.h"
 
-#include "base/Globais.h"
 #include "base/Traducao.h"
 #include "link/Enlace.h"
 #include "rails/ConsultaRail.h"
@@ -12,6 +11,7 @@
 #include "tela/ContextoTela.h"
 #include "tela/Conversoes.h"
 #include "tela/MarcaResultado.h"
+#include "tela/NomeTela.h"
 
 #include <QComboBox>
 #include <QEvent>
