@@ -19,6 +19,7 @@
 #include "store/Banco.h"
 #include "store/Configuracao.h"
 #include "store/PrimeiroUso.h"
+#include "tela/NomeTela.h"
 
 #include <QApplication>
 #include <QComboBox>

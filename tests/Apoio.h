@@ -8,6 +8,7 @@
 #include "link/Enlace.h"
 #include "link/PainelConexao.h"
 #include "tela/ContextoTela.h"
+#include "tela/NomeTela.h"
 
 #include <QList>
 #include <QMdiArea>

@@ -1,7 +1,8 @@
 // The command console against the simulated phone: sending and receiving with "Auto" ticked and clear,
 // the live copy, the history panel and the help list, new and deleted commands, the comparator's copy,
 // save and delete reaching User.tsl on close, the automatic comparison with a mask, restart and shutdown,
-// the button test, the colours and their window, and typed commands that would break quoted SQL.
+// the button test, the colours and their window, and typed commands that would break quoted SQL. The rows
+// of one test share a main window and, once connected, its phone.
 
 #include "Apoio.h"
 
@@ -91,11 +92,30 @@ public slots:
 class TstConsole : public QObject {
     Q_OBJECT
 
+    // The rows of one test share a main window, made by its first row; the next test starts without it.
+    std::unique_ptr<Bancada> m_bancada;
+    QByteArray m_testeDaBancada;
+
+    // The shared main window with the console closed and no box shown yet.
+    Bancada& bancadaDasLinhas(const QString& sql = {}) {
+        if (!m_bancada) {
+            m_bancada = std::make_unique<Bancada>(sql);
+            m_testeDaBancada = QTest::currentTestFunction();
+        }
+        Bancada& b = *m_bancada;
+        b.fecha();
+        b.dialogos.caixas.clear();
+        return b;
+    }
+
 private slots:
     void init() {
+        if (m_testeDaBancada != QTest::currentTestFunction())
+            m_bancada.reset();
         globais().telasAbertas.clear();
         globais().IdiomaAtual = 2;
     }
+    void cleanupTestCase() { m_bancada.reset(); }
 
     // Opening without a phone: the captions, the list, the empty panes and the disabled "Run".
     void abreSemConexao() {
@@ -138,9 +158,10 @@ private slots:
     }
     void notasDoIdioma() {
         QFETCH(int, idioma);
+        Bancada& b =
+            bancadaDasLinhas(QStringLiteral("insert into Dados (Aparelho, Comando, Dados, Info, Info2, Info3) "
+                                            "values ('IP 7', 'buck', 'saved', 'nota pt', 'note en', 'nota es');"));
         globais().IdiomaAtual = quint8(idioma);
-        Bancada b(QStringLiteral("insert into Dados (Aparelho, Comando, Dados, Info, Info2, Info3) values "
-                                 "('IP 7', 'buck', 'saved', 'nota pt', 'note en', 'nota es');"));
         b.principal->ComboAparelhos()->setCurrentText(QStringLiteral("IP 7"));
         Master* m = b.console();
         QVERIFY(m);
@@ -533,10 +554,11 @@ private slots:
     }
     void comandosDificeis() {
         QFETCH(QString, comando);
-        Bancada b;
+        Bancada& b = bancadaDasLinhas();
         Master* m = b.console();
         QVERIFY(m);
-        QVERIFY(b.conecta());
+        if (!b.sim)
+            QVERIFY(b.conecta());
         QVERIFY(executa(b, m, comando));
         QCOMPARE(b.enlace().txtComandos(), comando);
         QCOMPARE(m->historico(), QStringList{comando});
@@ -644,7 +666,7 @@ private slots:
     void fundoDoAuto() {
         QFETCH(int, alturaPrincipal);
         QFETCH(bool, pinta);
-        Bancada b(QStringLiteral("update Tools set o1 = '255';"));
+        Bancada& b = bancadaDasLinhas(QStringLiteral("update Tools set o1 = '255';"));
         b.principal->resize(1400, alturaPrincipal);
         Master* m = b.console();
         QVERIFY(m);

@@ -1,5 +1,6 @@
-// The main window: title, captions in each language, the language window, the sub-menu and tips,
-// the compact bar and the model-change step.
+// The main window: title, captions in each language, the language window, the bar and the sub-menu as the
+// list of screens lays them out, the tips, the compact bar and the model-change step. One main window with
+// every screen serves the tests that do not register screens of their own.
 
 #include "Apoio.h"
 
@@ -11,6 +12,8 @@
 #include "app/xIdioma.h"
 #include "base/DialogosRoteiro.h"
 #include "base/Globais.h"
+#include "chips/Acorn.h"
+#include "chips/Chestnut.h"
 #include "link/Conexao.h"
 #include "link/Enlace.h"
 #include "link/Resposta.h"
@@ -64,60 +67,179 @@ protected:
 };
 
 void registraDeTeste(Inicial& w, const QString& nome, int codigo = 90, bool fechaNoIdioma = true) {
-    w.telas().registra({nome, [nome, codigo](ContextoTela& c) -> Tela* { return new TelaDeTeste(c, nome, codigo); },
-                        Botao::Nenhum, EntradaMenu::Nenhuma, fechaNoIdioma});
+    DescritorTela d(nome, [nome, codigo](ContextoTela& c) -> Tela* { return new TelaDeTeste(c, nome, codigo); });
+    if (!fechaNoIdioma)
+        d.ficaNoIdioma();
+    w.telas().registra(d);
 }
+
+// The object names of the widgets a layout holds, in its order.
+QStringList nomesNaOrdem(const QWidget* w) {
+    QStringList r;
+    for (int i = 0; i < w->layout()->count(); ++i) {
+        if (const QWidget* filho = w->layout()->itemAt(i)->widget())
+            r << filho->objectName();
+    }
+    return r;
+}
+
+using ListaDescritores = QList<DescritorTela>;
 } // namespace
+
+Q_DECLARE_METATYPE(ListaDescritores)
 
 class TstInicial : public QObject {
     Q_OBJECT
 
-private slots:
-    void init() { globais().telasAbertas.clear(); }
+    std::unique_ptr<teste::PastaPrograma> m_pasta;
+    std::unique_ptr<DialogosRoteiro> m_caixas;
+    std::unique_ptr<Inicial> m_w;
 
-    void tituloECaptionsPorIdioma_data() {
+    Inicial& principal() { return *m_w; }
+
+private slots:
+    void initTestCase() {
+        m_pasta = std::make_unique<teste::PastaPrograma>();
+        m_caixas = std::make_unique<DialogosRoteiro>(); // a screen opened without a phone may say so
+        globais().Versao = QStringLiteral("2.42");
+        globais().IdiomaAtual = 1;
+        m_w = std::make_unique<Inicial>();
+        InstalaTelas(*m_w);
+        m_w->carrega();
+        m_w->resize(1400, 900);
+        m_w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
+    }
+    void cleanupTestCase() {
+        m_w.reset();
+        m_caixas.reset();
+        m_pasta.reset();
+    }
+    // The shared main window as each test finds it: no screen open, the sub-menu and tips hidden, the first
+    // family chosen, its program folder the program's.
+    void init() {
+        auto& g = globais();
+        g.PastaPrograma = m_pasta->caminho();
+        g.CaminhoBanco = m_pasta->banco();
+        m_w->areaTelas()->closeAllSubWindows();
+        QTRY_VERIFY(m_w->areaTelas()->subWindowList().isEmpty());
+        g.telasAbertas.clear();
+        m_w->ComboAparelhos()->setCurrentText(QStringLiteral("IP 7"));
+        m_w->menu()->hide();
+        m_w->dicas()->hide();
+        g.IdiomaAtual = 1;
+        m_w->Traducao_Form_Inicial();
+    }
+
+    void carregaPoeTituloLampadaEFamilia() {
+        Inicial& w = principal();
+        QCOMPARE(w.windowTitle(), QStringLiteral("Voltrace Tarsel v.2.42"));
+        QCOMPARE(w.corStatus(), QStringLiteral("Branco"));
+        QCOMPARE(w.ComboAparelhos()->currentText(), QStringLiteral("IP 7"));
+        QCOMPARE(w.lbTristarTigris()->text(), QStringLiteral("Tristar\r\nTigris"));
+        QCOMPARE(m_caixas->caixas.size(), 0); // every key the main window uses is in the table
+    }
+
+    void captionsPorIdioma_data() {
         QTest::addColumn<int>("idioma");
         QTest::addColumn<QString>("comandos");
         QTest::addColumn<QString>("botaoIdioma");
         QTest::addColumn<QString>("conectar");
         QTest::addColumn<QString>("estado");
+        QTest::addColumn<QString>("dicaAdicionais");
         QTest::newRow("Portuguese") << 1 << "Comandos"
                                     << "EN / ES"
                                     << "Conectar"
-                                    << "Desconectado";
+                                    << "Desconectado"
+                                    << "Testes Adicionais Bat. / Mem. Ram";
         QTest::newRow("English") << 2 << "Commands"
                                  << "BR / ES"
                                  << "Connect"
-                                 << "Disconnected";
+                                 << "Disconnected"
+                                 << "Additional Tests Bat. / Mem. Ram";
         QTest::newRow("Spanish") << 3 << "Comandos"
                                  << "BR / EN"
                                  << "Conectar"
-                                 << "Desconectado";
+                                 << "Desconectado"
+                                 << "Exámenes Adicionales Bat. / Mem. Ram";
         QTest::newRow("no language loaded gives empty captions") << 0 << ""
                                                                  << ""
                                                                  << ""
-                                                                 << "";
+                                                                 << ""
+                                                                 << " Bat. / Mem. Ram";
     }
-
-    void tituloECaptionsPorIdioma() {
+    void captionsPorIdioma() {
         QFETCH(int, idioma);
-        teste::PastaPrograma pasta;
-        DialogosRoteiro d;
-        globais().Versao = QStringLiteral("2.42");
+        Inicial& w = principal();
         globais().IdiomaAtual = quint8(idioma);
-        Inicial w;
-        w.carrega();
-        QCOMPARE(w.windowTitle(), QStringLiteral("Voltrace Tarsel v.2.42"));
+        w.Traducao_Form_Inicial();
         QTEST(w.Botoes(Botao::Comandos)->text(), "comandos");
         QTEST(w.Botoes(Botao::Idioma)->text(), "botaoIdioma");
         QTEST(w.Botoes(Botao::Conectar)->text(), "conectar");
         QTEST(w.St1()->text(), "estado");
+        QTEST(w.Botoes(Botao::Adicionais)->toolTip(), "dicaAdicionais");
+        // Fixed texts stay as they are in every language.
         QCOMPARE(w.Botoes(Botao::VCore)->text(), QStringLiteral("VCore"));
+        QCOMPARE(w.Botoes(Botao::IC)->text(), QString());
         QCOMPARE(w.Botoes(Botao::Idioma)->toolTip(), QStringLiteral("Idioma / Language"));
+        QCOMPARE(w.Botoes(Botao::PanicFull)->toolTip(), QString());
+        QCOMPARE(w.menu()->lbInfo(EntradaMenu::BuckTeste)->text(), QStringLiteral("Buck Test"));
         QCOMPARE(w.lbTristarTigris()->text(), QStringLiteral("Tristar\r\nTigris"));
-        QCOMPARE(w.corStatus(), QStringLiteral("Branco"));
-        QCOMPARE(w.ComboAparelhos()->currentText(), QStringLiteral("IP 7"));
-        QCOMPARE(d.caixas.size(), 0); // every key the main window uses is in the table
+        QCOMPARE(m_caixas->caixas.size(), 0);
+    }
+
+    // The bar and the sub-menu stand as they always have: the list of screens places them, the main
+    // window's own buttons stand among them, and every button and entry is wired.
+    void barraESubMenuNaOrdemDeSempre() {
+        Inicial& w = principal();
+        const QStringList barra{"Botoes0", "Botoes2", "Botoes3", "Botoes4",  "Botoes18", "Botoes5",  "Botoes6",
+                                "Botoes7", "Botoes8", "Botoes9", "Botoes17", "Botoes19", "Botoes10", "Botoes12"};
+        QCOMPARE(nomesNaOrdem(w.findChild<QWidget*>(QStringLiteral("FrameBotoes"))), barra);
+        for (const QString& nome : barra)
+            QVERIFY2(w.findChild<QPushButton*>(nome)->isEnabled(), qPrintable(nome));
+        QVERIFY(w.Botoes(Botao::Conectar)->isEnabled());
+        QCOMPARE(w.Botoes(Botao::Conectar)->parentWidget(), w.FramePorta());
+        QCOMPARE(w.lbTristarTigris()->parentWidget(), w.Botoes(Botao::IC));
+        QCOMPARE(nomesNaOrdem(w.menu()->FrameMenu(0)), (QStringList{"btMenu0", "btMenu1"}));
+        QCOMPARE(nomesNaOrdem(w.menu()->FrameMenu(1)), QStringList{"btMenu2"});
+        QCOMPARE(nomesNaOrdem(w.menu()->FrameMenu(2)), QStringList{"btMenu3"});
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(w.menu()->btMenu(i)->isEnabled());
+        QCOMPARE(w.menu()->btMenu(EntradaMenu::ChestnutAcorn)->toolTip(), QStringLiteral("Tensões Chestnut"));
+    }
+
+    // No two screens of one name, and none on another's button, bar place or sub-menu place, unless two
+    // share an entry by its label.
+    void descritoresSemConflito_data() {
+        QTest::addColumn<ListaDescritores>("lista");
+        QTest::addColumn<int>("conflitos");
+        using D = DescritorTela;
+        auto tela = [](const char* nome) { return D::De<Acorn>(QString::fromLatin1(nome)); };
+        QTest::newRow("the program's screens") << DescritoresTelas() << 0;
+        QTest::newRow("a name used twice") << ListaDescritores{tela("A"), tela("B"), tela("A")} << 1;
+        QTest::newRow("two screens on one button")
+            << ListaDescritores{tela("A").naBarra(3, 1), tela("B").naBarra(3, 2)} << 1;
+        QTest::newRow("two screens at one bar place")
+            << ListaDescritores{tela("A").naBarra(3, 1), tela("B").naBarra(4, 1)} << 1;
+        QTest::newRow("a bar button and a sub-menu entry of one number")
+            << ListaDescritores{tela("A").naBarra(2, 0), tela("B").noMenu(2, 0, 0)} << 0;
+        QTest::newRow("two entries at one place of a panel")
+            << ListaDescritores{tela("A").noMenu(0, 0, 0), tela("B").noMenu(1, 0, 0)} << 1;
+        QTest::newRow("one entry shared without labels")
+            << ListaDescritores{tela("A").noMenu(2, 1, 0), tela("B").noMenu(2, 1, 0)} << 1;
+        QTest::newRow("one entry shared by one label twice")
+            << ListaDescritores{tela("A").noMenu(2, 1, 0).comRotulo("X"), tela("B").noMenu(2, 1, 0).comRotulo("X")}
+            << 1;
+        QTest::newRow("one entry shared by a label")
+            << ListaDescritores{tela("A").noMenu(2, 1, 0).comRotulo("X"), tela("B").noMenu(2, 1, 0)} << 0;
+        QTest::newRow("one entry at two places")
+            << ListaDescritores{tela("A").noMenu(2, 1, 0).comRotulo("X"), tela("B").noMenu(2, 2, 0)} << 1;
+    }
+    void descritoresSemConflito() {
+        QFETCH(ListaDescritores, lista);
+        const QStringList conflitos = ConflitosDescritores(lista);
+        QVERIFY2(conflitos.size() <= 1, qPrintable(conflitos.join(QLatin1Char('\n'))));
+        QTEST(int(conflitos.size()), "conflitos");
     }
 
     // Reconnect after an unplug is a choice on the port frame's menu: off at first, remembered, and it is
@@ -158,6 +280,8 @@ private slots:
         DialogosRoteiro d;
         globais().IdiomaAtual = 1;
         Inicial w;
+        // The bar of every screen, whose screens then make way for the recording ones.
+        InstalaTelas(w);
         w.carrega();
         w.show();
         // Each its own code, as the program's screens have.
@@ -255,11 +379,7 @@ private slots:
     }
 
     void subMenuSegueOPonteiro() {
-        teste::PastaPrograma pasta;
-        Inicial w;
-        w.carrega();
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        Inicial& w = principal();
         fmxMenu* menu = w.menu();
 
         paira(w.Botoes(Botao::BuckLdo));
@@ -269,6 +389,7 @@ private slots:
         QCOMPARE(menu->width(), 1720 / 15);
         QCOMPARE(menu->y(), 0);
         QCOMPARE(menu->mapTo(&w, QPoint(0, 0)).x(), w.Botoes(Botao::BuckLdo)->mapTo(&w, QPoint(0, 0)).x());
+        QCOMPARE(menu->FrameBaixo()->geometry(), QRect(0, 960 / 15, 1720 / 15, 66 - 960 / 15));
 
         paira(w.Botoes(Botao::Nand));
         QVERIFY(!menu->isVisible());
@@ -277,6 +398,8 @@ private slots:
         QVERIFY(menu->isVisible());
         QCOMPARE(menu->painelVisivel(), 2);
         QCOMPARE(menu->height(), 495 / 15);
+        QVERIFY(menu->FrameMenu(2)->isVisible());
+        QVERIFY(!menu->FrameMenu(0)->isVisible());
         moveSobre(w.areaTelas()->viewport());
         QVERIFY(!menu->isVisible());
 
@@ -285,6 +408,10 @@ private slots:
         QCOMPARE(menu->lbInfo(2)->text(), QStringLiteral("Chestnut"));
         w.ComboAparelhos()->setCurrentText(QStringLiteral("IP X"));
         paira(w.Botoes(Botao::Display));
+        QCOMPARE(menu->lbInfo(2)->text(), QStringLiteral("Acorn"));
+        // The label follows the family only as the panel drops, and a re-caption leaves it.
+        w.ComboAparelhos()->setCurrentText(QStringLiteral("IP 7"));
+        w.Traducao_Form_Inicial();
         QCOMPARE(menu->lbInfo(2)->text(), QStringLiteral("Acorn"));
     }
 
@@ -322,13 +449,7 @@ private slots:
         QFETCH(int, entrada);
         QFETCH(QString, familia);
         QFETCH(QString, tela);
-        teste::PastaPrograma pasta;
-        DialogosRoteiro caixas; // a screen opened without a phone may say so
-        Inicial w;
-        InstalaTelas(w);
-        w.carrega();
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        Inicial& w = principal();
         w.ComboAparelhos()->setCurrentText(familia);
         if (botao != Botao::Nenhum) {
             QVERIFY(w.Botoes(botao)->isEnabled());
@@ -341,35 +462,36 @@ private slots:
             QVERIFY(w.menu()->isVisible());
             QVERIFY(w.menu()->btMenu(entrada)->isEnabled());
             w.menu()->btMenu(entrada)->click();
+            QVERIFY(!w.menu()->isVisible());
         }
         QTRY_VERIFY(w.tela(tela) != nullptr);
+        QCOMPARE(w.areaTelas()->subWindowList().size(), 1);
     }
 
+    // The tips show over the port frame while disconnected, except while the about window is open.
+    void dicasNaAreaDaPortaQuandoDesconectado_data() {
+        QTest::addColumn<QString>("aberta");
+        QTest::addColumn<bool>("dicas");
+        QTest::newRow("no screen open") << QString() << true;
+        QTest::newRow("the about window open") << NomeTela::Sobre << false;
+        QTest::newRow("the VCore screen open") << NomeTela::VCores << true;
+    }
     void dicasNaAreaDaPortaQuandoDesconectado() {
-        teste::PastaPrograma pasta;
-        globais().IdiomaAtual = 2;
-        Inicial w;
-        w.carrega();
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QFETCH(QString, aberta);
+        QFETCH(bool, dicas);
+        Inicial& w = principal();
+        if (!aberta.isEmpty())
+            globais().marcaTela(aberta, true);
         paira(w.FramePorta());
-        QVERIFY(w.dicas()->isVisible());
-        QCOMPARE(w.dicas()->pos(), QPoint(0, 0));
+        QCOMPARE(w.dicas()->isVisible(), dicas);
+        if (dicas)
+            QCOMPARE(w.dicas()->pos(), QPoint(0, 0));
         paira(w.FrameMD());
         QVERIFY(!w.dicas()->isVisible());
-
-        // Not while the about window is open.
-        globais().marcaTela(NomeTela::Sobre, true);
-        paira(w.FramePorta());
-        QVERIFY(!w.dicas()->isVisible());
-        globais().marcaTela(NomeTela::Sobre, false);
     }
 
     void barraCompactaEmJanelaEstreita() {
-        teste::PastaPrograma pasta;
-        Inicial w;
-        w.carrega();
-        w.show();
+        Inicial& w = principal();
         w.resize(2400, 700);
         QTRY_VERIFY(!w.barraCompacta());
         w.findChild<QWidget*>(QStringLiteral("Cabecalho"))->layout()->activate();
@@ -379,27 +501,33 @@ private slots:
         QTRY_VERIFY(w.Botoes(Botao::Comandos)->mapTo(&w, QPoint(0, 0)).y() >
                     y); // the bar moved below the port and model frames
         QVERIFY(w.LimparLogo);
+        w.resize(1400, 900);
     }
 
+    // After a resize the pointer over the background lays the clearing sheet, unless a screen that covers
+    // the background is open: then the flag is only cleared.
+    void limpezaDoFundoDepoisDeRedimensionar_data() {
+        QTest::addColumn<QString>("aberta");
+        QTest::addColumn<bool>("limpa");
+        QTest::newRow("no screen open") << QString() << true;
+        QTest::newRow("the NAND screen open") << NomeTela::Nand << true;
+        QTest::newRow("the VCore screen open") << NomeTela::VCores << false;
+        QTest::newRow("the Buck and LDO screen open") << NomeTela::BuckLdo << false;
+        QTest::newRow("the I2C screen open") << NomeTela::I2C << false;
+        QTest::newRow("the about window open") << NomeTela::Sobre << false;
+    }
     void limpezaDoFundoDepoisDeRedimensionar() {
-        teste::PastaPrograma pasta;
-        Inicial w;
-        w.carrega();
-        w.show();
-        w.resize(900, 600);
+        QFETCH(QString, aberta);
+        QFETCH(bool, limpa);
+        Inicial& w = principal();
+        QTRY_VERIFY(!w.areaTelas()->viewport()->findChild<QWidget*>(QStringLiteral("zLimpa")));
+        w.resize(w.width() + 50, 600);
         QTRY_VERIFY(w.LimparLogo);
-        // With the VCore screen open the flag is only cleared.
-        globais().marcaTela(NomeTela::VCores, true);
+        if (!aberta.isEmpty())
+            globais().marcaTela(aberta, true);
         moveSobre(w.areaTelas()->viewport());
         QVERIFY(!w.LimparLogo);
-        QVERIFY(!w.areaTelas()->viewport()->findChild<QWidget*>(QStringLiteral("zLimpa")));
-        globais().marcaTela(NomeTela::VCores, false);
-
-        w.resize(950, 600);
-        QTRY_VERIFY(w.LimparLogo);
-        moveSobre(w.areaTelas()->viewport());
-        QVERIFY(!w.LimparLogo);
-        QVERIFY(w.areaTelas()->viewport()->findChild<QWidget*>(QStringLiteral("zLimpa")));
+        QCOMPARE(w.areaTelas()->viewport()->findChild<QWidget*>(QStringLiteral("zLimpa")) != nullptr, limpa);
         QTRY_VERIFY(!w.areaTelas()->viewport()->findChild<QWidget*>(QStringLiteral("zLimpa")));
     }
 };

@@ -1,5 +1,6 @@
 // The windows of the online services: the terms window with its language flags, the about window with
-// the server's links and the manual import, the Panic Full button, and the wait while a request runs.
+// the server's links and the manual import, the Panic Full button, and the wait while a request runs. The
+// about window's tests share one main window, its server address set per test.
 
 #include "Apoio.h"
 
@@ -32,8 +33,30 @@ using namespace tarsel;
 class TstJanelasOnline : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<teste::BancadaTela<Sobre>> m_bancada;
+
+    // The shared main window with the about window closed, no box shown yet, its program folder the
+    // program's and its server at `servidor`.
+    teste::BancadaTela<Sobre>& bancada(const QString& servidor = teste::ServidorFechado()) {
+        if (!m_bancada)
+            m_bancada = std::make_unique<teste::BancadaTela<Sobre>>(NomeTela::Sobre);
+        teste::BancadaTela<Sobre>& b = *m_bancada;
+        auto& g = globais();
+        g.PastaPrograma = b.pasta.caminho();
+        g.CaminhoBanco = b.pasta.banco();
+        instalaDialogos(&b.dialogos);
+        b.fecha();
+        b.dialogos.caixas.clear();
+        b.dialogos.respostas.clear();
+        b.dialogos.entradas.clear();
+        b.principal->CarregaPortas();
+        teste::executaSql(b.pasta.banco(), QStringLiteral("update Tools set Servidor = '%1'").arg(servidor));
+        return b;
+    }
+
 private slots:
     void init() { globais().IdiomaAtual = 1; }
+    void cleanupTestCase() { m_bancada.reset(); }
 
     void termosBandeirasMudamEGuardamOIdioma_data() {
         QTest::addColumn<int>("bandeira");
@@ -88,8 +111,7 @@ private slots:
     // No server (connection refused): switches read "N", so the help-desk link stands out, and every link
     // opens the product's site.
     void sobreSemServidor() {
-        teste::BancadaTela<Sobre> b(NomeTela::Sobre,
-                                    QStringLiteral("update Tools set Servidor = '%1'").arg(teste::ServidorFechado()));
+        teste::BancadaTela<Sobre>& b = bancada();
         teste::CapturaLinks links;
         b.principal->Botoes(Botao::Sobre)->click();
         Sobre* s = b.tela();
@@ -104,8 +126,7 @@ private slots:
     }
 
     void sobreSincronizaManualmente() {
-        teste::BancadaTela<Sobre> b(NomeTela::Sobre,
-                                    QStringLiteral("update Tools set Servidor = '%1'").arg(teste::ServidorFechado()));
+        teste::BancadaTela<Sobre>& b = bancada();
         Sobre* s = b.abre();
         QVERIFY(s);
         QCOMPARE(s->mnuSincronizar()->text(), QStringLiteral("Sincronizar Dados Salvos"));
@@ -118,8 +139,7 @@ private slots:
     }
 
     void panicFullSemServidorAbreOSite() {
-        teste::BancadaTela<Sobre> b(NomeTela::Sobre,
-                                    QStringLiteral("update Tools set Servidor = '%1'").arg(teste::ServidorFechado()));
+        teste::BancadaTela<Sobre>& b = bancada();
         teste::CapturaLinks links;
         b.principal->Botoes(Botao::PanicFull)->click();
         QCOMPARE(links.urls, QList<QUrl>({QUrl(EnderecoProduto)}));
@@ -135,9 +155,8 @@ private slots:
     void sobreNosTresIdiomas() {
         QFETCH(int, idioma);
         QFETCH(QString, titulo);
+        teste::BancadaTela<Sobre>& b = bancada();
         globais().IdiomaAtual = quint8(idioma);
-        teste::BancadaTela<Sobre> b(NomeTela::Sobre,
-                                    QStringLiteral("update Tools set Servidor = '%1'").arg(teste::ServidorFechado()));
         Sobre* s = b.abre();
         QVERIFY(s);
         QCOMPARE(s->windowTitle(), titulo);
@@ -172,7 +191,7 @@ private slots:
         teste::ServidorTeste servidor(argumentos);
         QVERIFY2(servidor.pronto(), qPrintable(servidor.erro()));
         const QString base = servidor.base();
-        teste::BancadaTela<Sobre> b(NomeTela::Sobre, QStringLiteral("update Tools set Servidor = '%1'").arg(base));
+        teste::BancadaTela<Sobre>& b = bancada(base);
         teste::CapturaLinks capturados;
         b.principal->Botoes(Botao::Sobre)->click();
         Sobre* s = b.tela();
@@ -194,8 +213,7 @@ private slots:
     void panicFullEVideoDaPortaAcimaDe16() {
         teste::ServidorTeste servidor;
         QVERIFY2(servidor.pronto(), qPrintable(servidor.erro()));
-        teste::BancadaTela<Sobre> b(NomeTela::Sobre,
-                                    QStringLiteral("update Tools set Servidor = '%1'").arg(servidor.base()));
+        teste::BancadaTela<Sobre>& b = bancada(servidor.base());
         teste::CapturaLinks capturados;
         b.principal->Botoes(Botao::PanicFull)->click();
         QCOMPARE(capturados.urls, QList<QUrl>{QUrl(servidor.base() + QStringLiteral("panic"))});

@@ -10,74 +10,100 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 namespace tarsel {
-
-namespace {
-// Buttons of the bar in the order they stand, after the connect button of the port frame.
-constexpr int OrdemBarra[] = {Botao::Comandos,  Botao::VCore,  Botao::BuckLdo, Botao::PMU, Botao::RF,
-                              Botao::Display,   Botao::Nand,   Botao::IC,      Botao::I2C, Botao::Adicionais,
-                              Botao::PanicFull, Botao::Idioma, Botao::Sobre};
-
-bool existe(int i) {
-    return i >= 0 && i < Botao::Total && i != 11 && (i < 13 || i > 16);
-}
-} // namespace
 
 BarraBotoes::BarraBotoes(QWidget* parent, QWidget* conectar)
     : QWidget(parent) {
     setObjectName(QStringLiteral("FrameBotoes"));
-    for (int i = 0; i < Botao::Total; ++i) {
-        if (!existe(i))
-            continue;
-        auto* b = new QPushButton(i == Botao::Conectar ? conectar : this);
-        b->setObjectName(QStringLiteral("Botoes%1").arg(i));
-        b->setProperty("indice", i);
-        b->installEventFilter(this);
-        connect(b, &QPushButton::clicked, this, [this, i] { clica(i); });
-        m_botoes[i] = b;
-        // Buttons whose screens are not built stay disabled; each registration wires its own.
-        b->setEnabled(i == Botao::Foco);
-    }
-    m_botoes[Botao::Foco]->setText(QStringLiteral("0"));
-    m_botoes[Botao::Foco]->setFixedSize(0, 0);
-    m_botoes[Botao::Foco]->setFlat(true);
-    m_botoes[Botao::Conectar]->setMinimumSize(Twips(1500), Twips(600));
+    QPushButton* foco = novoBotao(Botao::Foco, this);
+    foco->setText(QStringLiteral("0"));
+    foco->setFixedSize(0, 0);
+    foco->setFlat(true);
+    foco->setEnabled(true);
+    novoBotao(Botao::Conectar, conectar)->setMinimumSize(Twips(1500), Twips(600));
 
     auto* hb = new QHBoxLayout(this);
     hb->setContentsMargins(4, 4, 4, 4);
     hb->setSpacing(3);
-    hb->addWidget(m_botoes[Botao::Foco]);
-    for (int i : OrdemBarra) {
-        QPushButton* b = m_botoes[i];
-        b->setMinimumSize(Twips(900), Twips(760));
-        b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        hb->addWidget(b);
-    }
+    hb->addWidget(foco);
     hb->addStretch(1);
-    // The chip names lie over the IC button and act as its caption.
-    m_lbTristarTigris = new QLabel(m_botoes[Botao::IC]);
+    // The chip names lie over the IC button and act as its caption; until that button is there, nowhere.
+    m_lbTristarTigris = new QLabel(this);
     m_lbTristarTigris->setObjectName(QStringLiteral("lbTristarTigris"));
     m_lbTristarTigris->setAlignment(Qt::AlignCenter);
     m_lbTristarTigris->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_lbTristarTigris->hide();
 }
 
-QPushButton* BarraBotoes::botao(int indice) const {
-    return indice >= 0 && indice < Botao::Total ? m_botoes[indice] : nullptr;
+QPushButton* BarraBotoes::novoBotao(int numero, QWidget* pai) {
+    auto* b = new QPushButton(pai);
+    b->setObjectName(QStringLiteral("Botoes%1").arg(numero));
+    b->setProperty("indice", numero);
+    b->installEventFilter(this);
+    connect(b, &QPushButton::clicked, this, [this, numero] { clica(numero); });
+    // A button without an action stays disabled.
+    b->setEnabled(false);
+    m_botoes.insert(numero, b);
+    return b;
 }
 
-void BarraBotoes::defineAcao(int indice, std::function<void()> acao) {
-    if (!existe(indice))
+void BarraBotoes::adiciona(Item item) {
+    const bool lugarOcupado = std::any_of(m_itens.cbegin(), m_itens.cend(),
+                                          [&item](const Item& outro) { return outro.posicao == item.posicao; });
+    if (m_botoes.contains(item.numero) || lugarOcupado) {
+        qWarning("BarraBotoes: button %d at %d refused, its number or place is taken", item.numero, item.posicao);
         return;
-    m_acoes[indice] = std::move(acao);
-    m_botoes[indice]->setEnabled(bool(m_acoes[indice]));
+    }
+    QPushButton* b = novoBotao(item.numero, this);
+    b->setMinimumSize(Twips(900), Twips(760));
+    b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // After the focus holder, among the others by their order.
+    const auto antes = std::count_if(m_itens.cbegin(), m_itens.cend(),
+                                     [&item](const Item& outro) { return outro.posicao < item.posicao; });
+    static_cast<QHBoxLayout*>(layout())->insertWidget(1 + int(antes), b);
+    if (item.numero == Botao::IC) {
+        m_lbTristarTigris->setParent(b);
+        m_lbTristarTigris->setGeometry(b->rect());
+        m_lbTristarTigris->show();
+    }
+    defineAcao(item.numero, item.acao);
+    aplicaTextos(item);
+    m_itens.insert(item.numero, std::move(item));
+    // Tab passes the buttons in the order of their numbers, whenever each was added.
+    QWidget* anterior = m_botoes.value(Botao::Foco);
+    for (QPushButton* proximo : std::as_const(m_botoes)) {
+        if (proximo != anterior) {
+            QWidget::setTabOrder(anterior, proximo);
+            anterior = proximo;
+        }
+    }
 }
 
-void BarraBotoes::clica(int indice) {
-    m_botoes[Botao::Foco]->setFocus();
+QPushButton* BarraBotoes::botao(int numero) const {
+    return m_botoes.value(numero);
+}
+
+int BarraBotoes::painelDe(int numero) const {
+    const auto i = m_itens.constFind(numero);
+    return i == m_itens.cend() ? -1 : i->painel;
+}
+
+void BarraBotoes::defineAcao(int numero, std::function<void()> acao) {
+    QPushButton* b = botao(numero);
+    if (!b)
+        return;
+    b->setEnabled(bool(acao));
+    m_acoes.insert(numero, std::move(acao));
+}
+
+void BarraBotoes::clica(int numero) {
+    m_botoes.value(Botao::Foco)->setFocus();
     try {
-        if (m_acoes[indice])
-            m_acoes[indice]();
+        const std::function<void()> acao = m_acoes.value(numero);
+        if (acao)
+            acao();
     } catch (const ErroVB& e) {
         dialogos().erro(e.numero(), e.descricao());
         if (m_aposErro)
@@ -85,34 +111,18 @@ void BarraBotoes::clica(int indice) {
     }
 }
 
+void BarraBotoes::aplicaTextos(const Item& item) {
+    QPushButton* b = m_botoes.value(item.numero);
+    b->setText(item.legenda.texto());
+    b->setToolTip(item.dica.texto());
+}
+
 void BarraBotoes::aplicaTextos() {
-    struct Legenda {
-        int indice;
-        QString texto;
-        QString dica;
-    };
-    const Legenda legendas[] = {
-        {Botao::Comandos, Traduz(QStringLiteral("Comandos")), Traduz(QStringLiteral("Modo Comandos e Comparador"))},
-        {Botao::VCore, QStringLiteral("VCore"), QStringLiteral("VCore")},
-        {Botao::BuckLdo, QStringLiteral("Buck - Ldo"), QStringLiteral("Buck - Ldo")},
-        {Botao::RF, QStringLiteral("RF"), Traduz(QStringLiteral("Testes de Comunicação RF"))},
-        {Botao::Display, QStringLiteral("Display"), Traduz(QStringLiteral("Testes de Display"))},
-        {Botao::Nand, QStringLiteral("Nand"), Traduz(QStringLiteral("Testes de Memória Nand"))},
-        {Botao::IC, QString(), Traduz(QStringLiteral("Testes IC's"))},
-        {Botao::I2C, QStringLiteral("I2C"), Traduz(QStringLiteral("Testes de Leitura I2C"))},
-        {Botao::Idioma, Traduz(QStringLiteral("IdiomaBotao")), QStringLiteral("Idioma / Language")},
-        {Botao::Sobre, Traduz(QStringLiteral("Sobre")), Traduz(QStringLiteral("Sobre"))},
-        {Botao::Adicionais, QStringLiteral("Bat / RAM"),
-         Traduz(QStringLiteral("Testes Adicionais")) + QStringLiteral(" Bat. / Mem. Ram")},
-        {Botao::PMU, QStringLiteral("PMU"), QStringLiteral("PMU")},
-        {Botao::PanicFull, QStringLiteral("Panic Full"), QString()},
-    };
-    for (const Legenda& l : legendas) {
-        m_botoes[l.indice]->setText(l.texto);
-        m_botoes[l.indice]->setToolTip(l.dica);
-    }
-    m_botoes[Botao::Conectar]->setToolTip(Traduz(QStringLiteral("Conectar")) + QStringLiteral(" / ") +
-                                          Traduz(QStringLiteral("Desconectar")));
+    for (const Item& item : std::as_const(m_itens))
+        aplicaTextos(item);
+    m_botoes.value(Botao::Conectar)
+        ->setToolTip(Traduz(QStringLiteral("Conectar")) + QStringLiteral(" / ") +
+                     Traduz(QStringLiteral("Desconectar")));
     m_lbTristarTigris->setText(QStringLiteral("Tristar\r\nTigris"));
 }
 
@@ -121,12 +131,12 @@ void BarraBotoes::aplicaFamilia(const QString& familia) {
 }
 
 bool BarraBotoes::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::Resize && o == m_botoes[Botao::IC])
-        m_lbTristarTigris->setGeometry(m_botoes[Botao::IC]->rect());
+    if (e->type() == QEvent::Resize && o == m_lbTristarTigris->parent())
+        m_lbTristarTigris->setGeometry(static_cast<QWidget*>(o)->rect());
     if (e->type() == QEvent::Enter) {
-        const QVariant indice = o->property("indice");
-        if (indice.isValid())
-            emit pairou(indice.toInt());
+        const QVariant numero = o->property("indice");
+        if (numero.isValid())
+            emit pairou(numero.toInt());
     }
     return QWidget::eventFilter(o, e);
 }

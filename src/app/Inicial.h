@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/BarraBotoes.h"
+#include "app/CabecalhoInicial.h"
+#include "app/DescritorTela.h"
+#include "app/fmxMenu.h"
 #include "link/PainelConexao.h"
 #include "tela/ContextoTela.h"
 
@@ -14,20 +17,18 @@ class QLabel;
 class QMdiArea;
 class QPushButton;
 class QToolButton;
-class QGridLayout;
 class QWidget;
 
 namespace tarsel {
 
-class Tela;
 class Enlace;
 class Conexao;
+class FundoTelas;
 class Identificacao;
 class RegistroTelas;
-class fmxMenu;
 class Dicas;
 
-// The main window: header with the port, BOX and model controls, the button bar, and the area where
+// The main window: header with the port, BOX model and model controls, the button bar, and the area where
 // every screen opens as a child window. It owns the device link and is the context of every screen.
 class Inicial : public QMainWindow, public PainelConexao, public ContextoTela {
     Q_OBJECT
@@ -40,14 +41,9 @@ public:
     // Applies every caption and tooltip in the current language.
     void Traducao_Form_Inicial();
 
-    // A screen the main window can open: opened by `nome`, by its button of the bar and by its sub-menu
-    // entry (each optional). One line per screen:
-    //     principal.registraTela<PMU>(NomeTela::PMU, Botao::PMU, EntradaMenu::PMU);
-    // Two screens may share a sub-menu entry whose label changes: `rotuloEntrada` is the label for which the
-    // entry opens this screen; the screen registered without one opens for any other label.
-    template <typename T>
-    void registraTela(const QString& nome, int botao = Botao::Nenhum, int entrada = EntradaMenu::Nenhuma,
-                      const QString& rotuloEntrada = {});
+    // The screens the main window can open (src/app/Telas.cpp): each is registered by its name, and the
+    // bar and the sub-menu get their buttons and entries from the list.
+    void instalaTelas(const QList<DescritorTela>& lista);
     RegistroTelas& telas() const { return *m_telas; }
     // The language changed: the screens it closes are closed, the tips window hidden.
     void fechaTelasParaIdioma();
@@ -59,24 +55,24 @@ public:
 
     QPushButton* Botoes(int indice) const;
     QMdiArea* areaTelas() const { return m_mdi; }
-    bool barraCompacta() const { return m_compacta; }
+    bool barraCompacta() const { return m_cabecalho->compacta(); }
 
-    QComboBox* cbPortas() const { return m_cbPortas; }
-    QComboBox* ComboBox() const { return m_comboBox; }
-    QComboBox* ComboAparelhos() const { return m_comboAparelhos; }
-    QLabel* lbModelo() const { return m_lbModelo; }
-    QLabel* St1() const { return m_st1; }
-    QLabel* ImgStatus() const { return m_imgStatus; }
+    QComboBox* cbPortas() const { return m_cabecalho->cbPortas(); }
+    QComboBox* ComboBox() const { return m_cabecalho->ComboBox(); }
+    QComboBox* ComboAparelhos() const { return m_cabecalho->ComboAparelhos(); }
+    QLabel* lbModelo() const { return m_cabecalho->lbModelo(); }
+    QLabel* St1() const { return m_cabecalho->St1(); }
+    QLabel* ImgStatus() const { return m_cabecalho->ImgStatus(); }
     QLabel* lbTristarTigris() const;
-    QToolButton* imgAtualizar() const { return m_imgAtualizar; }
-    QWidget* FramePorta() const { return m_framePorta; }
-    QWidget* FrameMD() const { return m_frameMD; }
+    QToolButton* imgAtualizar() const { return m_cabecalho->imgAtualizar(); }
+    QWidget* FramePorta() const { return m_cabecalho->FramePorta(); }
+    QWidget* FrameMD() const { return m_cabecalho->FrameMD(); }
 
     // Status lamp: "Branco", "Verde" or "Amarelo"; any other word changes nothing.
     void MostraStatus(const QString& cor) override;
-    QString corStatus() const { return m_corStatus; }
+    QString corStatus() const { return m_cabecalho->corStatus(); }
     // The port frame's context menu entry: reconnect when the lost adapter comes back (remembered).
-    QAction* acaoReligar() const { return m_acaoReligar; }
+    QAction* acaoReligar() const { return m_cabecalho->acaoReligar(); }
 
     fmxMenu* menu() const { return m_menu; }
     Dicas* dicas() const { return m_dicas; }
@@ -117,37 +113,19 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    using Fabrica = std::function<Tela*(ContextoTela&)>;
-    void registraTela(const QString& nome, int botao, int entrada, const QString& rotuloEntrada, Fabrica cria);
-    void montaCabecalho();
-    void dispoeBarra();
-    void desenhaFundo();
+    void adicionaBotoesProprios();
     void pairaBotao(int indice);
     void pairaFundo();
-    void mostraLimpa();
+    void pairaPorta();
     void restauraModeloBox();
     void iniciaRegistro();
     void escolheModeloBox(const QString& texto);
     void escolheReligar(bool ativa);
 
     QMdiArea* m_mdi = nullptr;
-    QWidget* m_cabecalho = nullptr;
-    QGridLayout* m_grade = nullptr;
-    QWidget* m_framePorta = nullptr;
-    QWidget* m_frameMD = nullptr;
+    std::unique_ptr<FundoTelas> m_fundo;
+    CabecalhoInicial* m_cabecalho = nullptr;
     BarraBotoes* m_barra = nullptr;
-    QLabel* m_lbFramePorta = nullptr;
-    QComboBox* m_cbPortas = nullptr;
-    QLabel* m_lbBox = nullptr;
-    QComboBox* m_comboBox = nullptr;
-    QComboBox* m_comboAparelhos = nullptr;
-    QLabel* m_lbModelo = nullptr;
-    QToolButton* m_imgAtualizar = nullptr;
-    QLabel* m_st1 = nullptr;
-    QLabel* m_imgStatus = nullptr;
-    QAction* m_acaoReligar = nullptr;
-    QString m_corStatus;
-    bool m_compacta = false;
     Enlace* m_enlace = nullptr;
     Identificacao* m_identificacao = nullptr;
     Conexao* m_conexao = nullptr;
@@ -157,13 +135,5 @@ private:
     Dicas* m_dicas = nullptr;
     std::unique_ptr<RegistroSessao> m_registro;
 };
-
-template <typename T>
-void Inicial::registraTela(const QString& nome, int botao, int entrada, const QString& rotuloEntrada) {
-    registraTela(nome, botao, entrada, rotuloEntrada, [](ContextoTela& c) -> Tela* { return new T(c); });
-}
-
-// Bar layout switches to the compact arrangement at this width or narrower.
-constexpr int LarguraBarraCompacta = 20650; // twips
 
 } // namespace tarsel

@@ -6,6 +6,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <algorithm>
 
 namespace tarsel {
 
@@ -14,11 +15,16 @@ RegistroTelas::RegistroTelas(ContextoTela& contexto, QMdiArea* area, QObject* pa
     , m_contexto(contexto)
     , m_area(area) {}
 
-void RegistroTelas::registra(Definicao definicao) {
-    const QString nome = definicao.nome;
+void RegistroTelas::registra(DescritorTela descritor) {
+    const QString nome = descritor.nome;
     if (!m_definicoes.contains(nome))
         m_ordem << nome;
-    m_definicoes.insert(nome, std::move(definicao));
+    m_definicoes.insert(nome, std::move(descritor));
+}
+
+bool RegistroTelas::algumaAberta(bool DescritorTela::*marca) const {
+    return std::any_of(m_definicoes.cbegin(), m_definicoes.cend(),
+                       [&](const DescritorTela& d) { return d.*marca && globais().telaAberta(d.nome); });
 }
 
 QWidget* RegistroTelas::abre(const QString& nome) {
@@ -83,7 +89,8 @@ void RegistroTelas::conectado() {
 
 void RegistroTelas::mudouIdioma() {
     for (Tela* t : abertas()) {
-        if (m_definicoes.value(t->nome()).fechaNoIdioma) {
+        const auto d = m_definicoes.constFind(t->nome());
+        if (d == m_definicoes.cend() || d->fechaNoIdioma) {
             if (QPointer<QMdiSubWindow> j = m_janelas.value(t->nome()))
                 j->close();
         } else {

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "app/DescritorTela.h"
+
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
-#include <functional>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -13,7 +14,6 @@ class QWidget;
 
 namespace tarsel {
 
-class ContextoTela;
 class Tela;
 
 // Every screen the main window can open, and the screens open now. It opens a screen by name as a child
@@ -23,19 +23,14 @@ class Tela;
 class RegistroTelas : public QObject {
     Q_OBJECT
 public:
-    using Fabrica = std::function<Tela*(ContextoTela&)>;
-    struct Definicao {
-        QString nome;
-        Fabrica cria;
-        int botao = -1;   // index of its button on the bar, or -1
-        int entrada = -1; // index of its sub-menu entry, or -1
-        bool fechaNoIdioma = true;
-    };
-
     RegistroTelas(ContextoTela& contexto, QMdiArea* area, QObject* parent = nullptr);
 
-    void registra(Definicao definicao);
+    // A second screen of the same name takes the first one's place.
+    void registra(DescritorTela descritor);
     bool registrada(const QString& nome) const { return m_definicoes.contains(nome); }
+    // Whether a registered screen with the mark (`&DescritorTela::cobreFundo`, …) is open, by the open
+    // flags of global state.
+    bool algumaAberta(bool DescritorTela::*marca) const;
 
     // Opens the screen `nome` (created when not open) and brings it to the front; nothing when no screen
     // of that name is registered or it could not be created.
@@ -57,7 +52,7 @@ public:
 private:
     ContextoTela& m_contexto;
     QMdiArea* m_area;
-    QHash<QString, Definicao> m_definicoes;
+    QHash<QString, DescritorTela> m_definicoes;
     QStringList m_ordem;
     QHash<QString, QPointer<QMdiSubWindow>> m_janelas;
 };

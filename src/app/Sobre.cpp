@@ -5,6 +5,7 @@
 #include "base/Traducao.h"
 #include "online/Servidor.h"
 #include "store/Sincronizacao.h"
+#include "tela/NomeTela.h"
 
 #include <QAction>
 #include <QGridLayout>

@@ -1,11 +1,18 @@
 #pragma once
 
+#include "app/DescritorTela.h"
+
+#include <QList>
+
 namespace tarsel {
 
 class Inicial;
 
-// Registers every built screen with the main window: one line each, with its name, its button of the
-// bar and its sub-menu entry.
+// Every built screen, one descriptor each: its name, the captions and place of its button or sub-menu
+// entry, how it behaves towards the main window, and how it is made.
+const QList<DescritorTela>& DescritoresTelas();
+
+// Gives the main window every screen of the list.
 void InstalaTelas(Inicial& principal);
 
 } // namespace tarsel

@@ -1,18 +1,20 @@
 #include "app/fmxMenu.h"
 
-#include "base/Traducao.h"
 #include "tela/Conversoes.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tarsel {
 
 namespace {
 constexpr int Largura = 1720;      // twips
 constexpr int AlturaEntrada = 480; // twips
+// The window's height per entry of the shown panel; the bottom strip starts below the entries.
+constexpr int AlturaPorEntrada = 495;
 } // namespace
 
 fmxMenu::fmxMenu(QWidget* parent)
@@ -25,60 +27,104 @@ fmxMenu::fmxMenu(QWidget* parent)
     pal.setColor(QPalette::ButtonText, Qt::white);
     setPalette(pal);
 
-    static const int painelDaEntrada[4] = {0, 0, 1, 2};
-    for (int p = 0; p < 3; ++p) {
-        m_frames[p] = new QWidget(this);
-        m_frames[p]->setObjectName(QStringLiteral("FrameMenu%1").arg(p));
-        auto* v = new QVBoxLayout(m_frames[p]);
-        v->setContentsMargins(0, 0, 0, 0);
-        v->setSpacing(0);
-        m_frames[p]->hide();
-    }
-    for (int i = 0; i < 4; ++i) {
-        m_bt[i] = new QToolButton(m_frames[painelDaEntrada[i]]);
-        m_bt[i]->setObjectName(QStringLiteral("btMenu%1").arg(i));
-        m_bt[i]->setAutoRaise(true);
-        m_bt[i]->setFixedSize(Twips(Largura - 20), Twips(AlturaEntrada));
-        auto* h = new QHBoxLayout(m_bt[i]);
-        h->setContentsMargins(8, 0, 4, 0);
-        m_lb[i] = new QLabel(m_bt[i]);
-        m_lb[i]->setObjectName(QStringLiteral("lbInfo%1").arg(i));
-        m_lb[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
-        h->addWidget(m_lb[i]);
-        static_cast<QVBoxLayout*>(m_frames[painelDaEntrada[i]]->layout())->addWidget(m_bt[i]);
-        connect(m_bt[i], &QToolButton::clicked, this, [this, i] { clica(i); });
-        m_bt[i]->setEnabled(false);
-    }
     m_baixo = new QWidget(this);
     m_baixo->setObjectName(QStringLiteral("FrameBaixo"));
     m_baixo->setAutoFillBackground(true);
     QPalette pb = m_baixo->palette();
     pb.setColor(QPalette::Window, QColor(90, 200, 120));
     m_baixo->setPalette(pb);
-
-    m_lb[0]->setText(QStringLiteral("Buck Test"));
-    m_lb[1]->setText(QStringLiteral("PMU"));
-    m_lb[2]->setText(QStringLiteral("Chestnut"));
-    aplicaTextos();
     hide();
 }
 
+QWidget* fmxMenu::painel(int numero) {
+    QWidget*& frame = m_frames[numero];
+    if (!frame) {
+        frame = new QWidget(this);
+        frame->setObjectName(QStringLiteral("FrameMenu%1").arg(numero));
+        auto* v = new QVBoxLayout(frame);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->setSpacing(0);
+        frame->hide();
+        // The bottom strip lies over the panels.
+        m_baixo->raise();
+    }
+    return frame;
+}
+
+void fmxMenu::adiciona(const Entrada& entrada, std::function<void()> acao, const QString& rotulo) {
+    if (!acao)
+        return;
+    Colocada& c = m_entradas[entrada.numero];
+    if (!c.botao) {
+        c.entrada = entrada;
+        QWidget* frame = painel(entrada.painel);
+        c.botao = new QToolButton(frame);
+        c.botao->setObjectName(QStringLiteral("btMenu%1").arg(entrada.numero));
+        c.botao->setAutoRaise(true);
+        c.botao->setFixedSize(Twips(Largura - 20), Twips(AlturaEntrada));
+        auto* h = new QHBoxLayout(c.botao);
+        h->setContentsMargins(8, 0, 4, 0);
+        c.rotulo = new QLabel(c.botao);
+        c.rotulo->setObjectName(QStringLiteral("lbInfo%1").arg(entrada.numero));
+        c.rotulo->setAttribute(Qt::WA_TransparentForMouseEvents);
+        h->addWidget(c.rotulo);
+        // Among the panel's entries by their order.
+        const auto antes = std::count_if(m_entradas.cbegin(), m_entradas.cend(), [&entrada](const Colocada& outra) {
+            return outra.botao && outra.entrada.painel == entrada.painel && outra.entrada.posicao < entrada.posicao;
+        });
+        static_cast<QVBoxLayout*>(frame->layout())->insertWidget(int(antes), c.botao);
+        const int numero = entrada.numero;
+        connect(c.botao, &QToolButton::clicked, this, [this, numero] { clica(numero); });
+        c.rotulo->setText(entrada.legenda.texto());
+        c.botao->setToolTip(entrada.dica.texto());
+        // Tab passes the entries in the order of their numbers.
+        QWidget* anterior = nullptr;
+        for (const Colocada& outra : std::as_const(m_entradas)) {
+            if (anterior && outra.botao)
+                QWidget::setTabOrder(anterior, outra.botao);
+            anterior = outra.botao ? outra.botao : anterior;
+        }
+    }
+    c.acoes.removeIf([&](const Colocada::Acao& a) { return a.rotulo == rotulo; });
+    c.acoes.append({rotulo, std::move(acao)});
+}
+
+QToolButton* fmxMenu::btMenu(int i) const {
+    const auto c = m_entradas.constFind(i);
+    return c == m_entradas.cend() ? nullptr : c->botao;
+}
+
+QLabel* fmxMenu::lbInfo(int i) const {
+    const auto c = m_entradas.constFind(i);
+    return c == m_entradas.cend() ? nullptr : c->rotulo;
+}
+
 void fmxMenu::aplicaTextos() {
-    m_bt[0]->setToolTip(QStringLiteral("Buck Test"));
-    m_bt[1]->setToolTip(QStringLiteral("PMU"));
-    m_bt[2]->setToolTip(Traduz(QStringLiteral("Tensões")) + QStringLiteral(" Chestnut"));
-    m_lb[3]->setText(Traduz(QStringLiteral("TensoesRF")));
-    m_bt[3]->setToolTip(Traduz(QStringLiteral("TensoesRF")));
+    for (const Colocada& c : std::as_const(m_entradas)) {
+        c.botao->setToolTip(c.entrada.dica.texto());
+        // A label that names the family's chip keeps the name it was given.
+        if (!c.entrada.rotuloPorFamilia)
+            c.rotulo->setText(c.entrada.legenda.texto());
+    }
+}
+
+void fmxMenu::rotulaPelaFamilia(int painel, const QString& familia) {
+    for (const Colocada& c : std::as_const(m_entradas)) {
+        if (c.entrada.painel == painel && c.entrada.rotuloPorFamilia)
+            c.rotulo->setText(c.entrada.rotuloPorFamilia(familia));
+    }
 }
 
 void fmxMenu::ExibirMenu(int painel) {
-    if (painel >= 0 && painel <= 2) {
-        for (int p = 0; p < 3; ++p)
-            m_frames[p]->setVisible(p == painel);
-        m_frames[painel]->move(Twips(10), 0);
-        m_frames[painel]->adjustSize();
-        const int altura = painel == 0 ? 990 : 495;
-        const int baixo = painel == 0 ? 960 : 480;
+    if (m_frames.contains(painel)) {
+        for (auto f = m_frames.cbegin(); f != m_frames.cend(); ++f)
+            f.value()->setVisible(f.key() == painel);
+        QWidget* frame = m_frames.value(painel);
+        frame->move(Twips(10), 0);
+        frame->adjustSize();
+        const int entradas = frame->layout()->count();
+        const int altura = AlturaPorEntrada * entradas;
+        const int baixo = AlturaEntrada * entradas;
         m_baixo->setGeometry(0, Twips(baixo), Twips(Largura), Twips(altura) - Twips(baixo));
         resize(width(), Twips(altura));
         m_painel = painel;
@@ -86,19 +132,11 @@ void fmxMenu::ExibirMenu(int painel) {
     resize(Twips(Largura), height());
 }
 
-void fmxMenu::defineAcao(int entrada, std::function<void()> acao, const QString& rotulo) {
-    if (entrada < 0 || entrada > 3 || !acao)
-        return;
-    QList<Acao>& acoes = m_acoes[entrada];
-    acoes.removeIf([&](const Acao& a) { return a.rotulo == rotulo; });
-    acoes.append({rotulo, std::move(acao)});
-    m_bt[entrada]->setEnabled(true);
-}
-
-void fmxMenu::clica(int entrada) {
-    const QString rotulo = m_lb[entrada]->text();
-    const Acao* escolhida = nullptr;
-    for (const Acao& a : std::as_const(m_acoes[entrada])) {
+void fmxMenu::clica(int numero) {
+    const Colocada& c = m_entradas[numero];
+    const QString rotulo = c.rotulo->text();
+    const Colocada::Acao* escolhida = nullptr;
+    for (const Colocada::Acao& a : c.acoes) {
         if (a.rotulo == rotulo) {
             escolhida = &a;
             break;
@@ -106,8 +144,10 @@ void fmxMenu::clica(int entrada) {
         if (a.rotulo.isEmpty())
             escolhida = &a;
     }
-    if (escolhida)
-        escolhida->executa();
+    // The action may open a window and change what this window holds: it runs from a copy.
+    const std::function<void()> acao = escolhida ? escolhida->executa : nullptr;
+    if (acao)
+        acao();
     hide();
 }
 

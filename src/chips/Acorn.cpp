@@ -2,7 +2,6 @@
 
 #include "base/Dialogos.h"
 #include "base/Familias.h"
-#include "base/Globais.h"
 #include "base/Traducao.h"
 #include "chips/AvisaSemResposta.h"
 #include "chips/DesenhoChip.h"
@@ -12,6 +11,7 @@
 #include "tela/ContextoTela.h"
 #include "tela/Conversoes.h"
 #include "tela/MarcaResultado.h"
+#include "tela/NomeTela.h"
 #include "tela/PaletaVeredito.h"
 
 #include <QGridLayout>

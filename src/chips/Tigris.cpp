@@ -1,12 +1,12 @@
 #include "chips/Tigris.h"
 
-#include "base/Globais.h"
 #include "base/Traducao.h"
 #include "chips/AvisaSemResposta.h"
 #include "chips/DesenhoChip.h"
 #include "chips/RegrasTigris.h"
 #include "link/Resposta.h"
 #include "tela/Conversoes.h"
+#include "tela/NomeTela.h"
 #include "tela/PaletaVeredito.h"
 
 #include <QFrame>

@@ -1,5 +1,6 @@
 #include "chips/Tristar.h"
 
+#include "base/Familias.h"
 #include "base/Globais.h"
 #include "base/Traducao.h"
 #include "chips/AvisaSemResposta.h"
@@ -8,6 +9,7 @@
 #include "link/Resposta.h"
 #include "tela/Conversoes.h"
 #include "tela/MarcaResultado.h"
+#include "tela/NomeTela.h"
 #include "tela/PaletaVeredito.h"
 
 #include <QGridLayout>

@@ -2,10 +2,10 @@
 
 #include "base/Dialogos.h"
 #include "base/ErroVB.h"
-#include "base/Globais.h"
 #include "base/Traducao.h"
 #include "console/Comparador.h"
 #include "store/Banco.h"
+#include "tela/NomeTela.h"
 
 #include <QComboBox>
 #include <QFontDatabase>

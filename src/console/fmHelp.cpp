@@ -1,11 +1,11 @@
 #include "console/fmHelp.h"
 
-#include "base/Globais.h"
 #include "base/Traducao.h"
 #include "console/RegrasConsole.h"
 #include "link/Resposta.h"
 #include "tela/ContextoTela.h"
 #include "tela/Conversoes.h"
+#include "tela/NomeTela.h"
 
 #include <QApplication>
 #include <QEvent>

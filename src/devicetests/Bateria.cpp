@@ -1,10 +1,10 @@
 #include "devicetests/Bateria.h"
 
-#include "base/Globais.h"
 #include "base/Traducao.h"
 #include "link/Resposta.h"
 #include "tela/ContextoTela.h"
 #include "tela/Conversoes.h"
+#include "tela/NomeTela.h"
 #include "tela/PainelProgresso.h"
 
 #include <QFontDatabase>

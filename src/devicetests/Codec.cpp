@@ -1,11 +1,11 @@
 #include "devicetests/Codec.h"
 
-#include "base/Globais.h"
 #include "base/Traducao.h"
 #include "devicetests/CodecParse.h"
 #include "link/Resposta.h"
 #include "tela/ContextoTela.h"
 #include "tela/Conversoes.h"
+#include "tela/NomeTela.h"
 #include "tela/PainelProgresso.h"
 
 #include <QFontDatabase>

@@ -1,12 +1,12 @@
 #include "devicetests/Displays.h"
 
-#include "base/Globais.h"
 #include "base/Traducao.h"
 #include "devicetests/DisplaysParse.h"
 #include "link/Enlace.h"
 #include "link/Resposta.h"
 #include "tela/ContextoTela.h"
 #include "tela/Conversoes.h"
+#include "tela/NomeTela.h"
 
 #include <QFontDatabase>
 #include <QGridLayout>

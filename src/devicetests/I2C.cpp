@@ -10,6 +10,7 @@
 #include "tela/AbreLink.h"
 #include "tela/ContextoTela.h"
 #include "tela/Conversoes.h"
+#include "tela/NomeTela.h"
 #include "tela/PainelProgresso.h"
 #include "tela/PaletaVeredito.h"
 

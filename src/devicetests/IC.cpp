@@ -1,6 +1,5 @@
 #include "devicetests/IC.h"
 
-#include "base/Globais.h"
 #include "base/Traducao.h"
 #include "devicetests/ICParse.h"
 #include "link/Enlace.h"
@@ -8,6 +7,7 @@
 #include "tela/CaixasResposta.h"
 #include "tela/ContextoTela.h"
 #include "tela/Conversoes.h"
+#include "tela/NomeTela.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,5 @@
 #include "devicetests/Nand.h"
 
-#include "base/Globais.h"
 #include "base/Traducao.h"
 #include "devicetests/NandParse.h"
 #include "link/Enlace.h"
@@ -8,6 +7,7 @@
 #include "online/Servidor.h"
 #include "tela/ContextoTela.h"
 #include "tela/Conversoes.h"
+#include "tela/NomeTela.h"
 #include "tela/PainelProgresso.h"
 
 #include <QFontDatabase>

@@ -1,11 +1,11 @@
 #include "devicetests/RFs.h"
 
-#include "base/Globais.h"
 #include "base/Traducao.h"
 #include "link/Enlace.h"
 #include "link/Resposta.h"
 #include "tela/ContextoTela.h"
 #include "tela/Conversoes.h"
+#include "tela/NomeTela.h"
 #include "tela/PainelProgresso.h"
 #include "tela/PaletaVeredito.h"
 

@@ -3,12 +3,12 @@
 #include "base/Dialogos.h"
 #include "base/ErroVB.h"
 #include "base/Familias.h"
-#include "base/Globais.h"
 #include "base/Traducao.h"
 #include "devicetests/ValoresRF.h"
 #include "store/Banco.h"
 #include "tela/ContextoTela.h"
 #include "tela/Conversoes.h"
+#include "tela/NomeTela.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

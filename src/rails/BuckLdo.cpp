@@ -1,10 +1,10 @@
 #include "rails/BuckLdo.h"
 
-#include "base/Globais.h"
 #include "base/Traducao.h"
 #include "rails/MarcadoresRail.h"
 #include "tela/ContextoTela.h"
 #include "tela/Conversoes.h"
+#include "tela/NomeTela.h"
 
 #include <QGridLayout>
 #include <QPushButton>

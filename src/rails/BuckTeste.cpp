@@ -2,12 +2,12 @@
 
 #include "base/Dialogos.h"
 #include "base/ErroVB.h"
-#include "base/Globais.h"
 #include "base/Traducao.h"
 #include "link/Enlace.h"
 #include "link/Resposta.h"
 #include "tela/ContextoTela.h"
 #include "tela/Conversoes.h"
+#include "tela/NomeTela.h"
 #include "tela/PaletaVeredito.h"
 
 #include <QComboBox>

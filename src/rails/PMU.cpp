@@ -11,6 +11,7 @@
 #include "tela/Conversoes.h"
 #include "tela/DelegadoSeparador.h"
 #include "tela/ModeloLinhasJulgadas.h"
+#include "tela/NomeTela.h"
 
 #include <QComboBox>
 #include <QEvent>
