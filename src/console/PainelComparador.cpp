@@ -4,6 +4,7 @@
 #include "base/ErroVB.h"
 #include "base/Traducao.h"
 #include "console/Comparador.h"
+#include "console/RegrasConsole.h"
 #include "link/Resposta.h"
 #include "store/Banco.h"
 
@@ -11,14 +12,6 @@
 #include <QPlainTextEdit>
 
 namespace tarsel {
-
-namespace {
-// The views show line breaks without their CRs; the texts keep them.
-QString paraVista(QString texto) {
-    texto.remove(QLatin1Char('\r'));
-    return texto;
-}
-} // namespace
 
 PainelComparador::PainelComparador(const Vistas& vistas, std::function<QString()> comando, QObject* parent)
     : QObject(parent)
@@ -31,7 +24,7 @@ void PainelComparador::define(const QString& texto) {
     // The echoed command never shows in the comparator.
     m_texto = Resposta::semComando(texto, m_comando());
     ++m_escrevendo;
-    m_vistas.comparador->setPlainText(paraVista(m_texto));
+    m_vistas.comparador->setPlainText(RegrasConsole::TextoVista(m_texto));
     --m_escrevendo;
 }
 

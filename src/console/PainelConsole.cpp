@@ -7,14 +7,6 @@
 
 namespace tarsel {
 
-namespace {
-// The view shows line breaks without their CRs; the text keeps them.
-QString paraVista(QString texto) {
-    texto.remove(QLatin1Char('\r'));
-    return texto;
-}
-} // namespace
-
 PainelConsole::PainelConsole(QPlainTextEdit* vista, QObject* parent)
     : QObject(parent)
     , m_vista(vista) {
@@ -36,7 +28,7 @@ void PainelConsole::define(const QString& texto) {
     m_texto = texto;
     m_editado = false;
     ++m_escrevendo;
-    m_vista->setPlainText(paraVista(texto));
+    m_vista->setPlainText(RegrasConsole::TextoVista(texto));
     --m_escrevendo;
 }
 
@@ -67,9 +59,9 @@ void PainelConsole::espelha(const QString& console, const QString& acrescimo, bo
             c.setPosition(m_fimVivo.position(), QTextCursor::KeepAnchor);
             c.removeSelectedText();
         }
-        m_fimVivo.insertText(paraVista(console));
+        m_fimVivo.insertText(RegrasConsole::TextoVista(console));
     } else {
-        m_fimVivo.insertText(paraVista(acrescimo));
+        m_fimVivo.insertText(RegrasConsole::TextoVista(acrescimo));
     }
     --m_escrevendo;
 }
@@ -85,14 +77,14 @@ void PainelConsole::recebe(const QString& resposta, bool limpar) {
         c.setPosition(0);
         c.setPosition(m_fimVivo.position(), QTextCursor::KeepAnchor);
         const bool separado = !limpar && c.selectionEnd() < m_vista->document()->characterCount() - 1;
-        c.insertText(paraVista(resposta) + (!limpar && !separado ? QStringLiteral("\n") : QString()));
+        c.insertText(RegrasConsole::TextoVista(resposta) + (!limpar && !separado ? QStringLiteral("\n") : QString()));
         m_vivo = false;
     } else if (limpar) {
-        m_vista->setPlainText(paraVista(m_texto));
+        m_vista->setPlainText(RegrasConsole::TextoVista(m_texto));
     } else {
         QTextCursor c(m_vista->document());
         c.movePosition(QTextCursor::Start);
-        c.insertText(paraVista(resposta) + QStringLiteral("\n"));
+        c.insertText(RegrasConsole::TextoVista(resposta) + QStringLiteral("\n"));
     }
     --m_escrevendo;
     m_fimVivo = QTextCursor();

@@ -71,4 +71,9 @@ GeometriaHistorico Historico(int alturaConsole, bool comAjuda) {
     return g;
 }
 
+QString TextoVista(QString texto) {
+    texto.remove(QLatin1Char('\r'));
+    return texto;
+}
+
 } // namespace tarsel::RegrasConsole

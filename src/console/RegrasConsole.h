@@ -22,6 +22,9 @@ bool ComandoHelp(const QString& comando);
 // break, and what the console showed before (newest answer on top).
 QString TextoAposResposta(bool limpar, const QString& R, const QString& anterior);
 
+// A console text as the panes show it: line breaks without their CRs (the stored text keeps them).
+QString TextoVista(QString texto);
+
 // The right-click on the history button: a text that holds "help" (exact case) loses every "help" and
 // every blank and gets one trailing blank; otherwise it becomes "help " followed by its first word and
 // that word's blank, or by the whole text when it has no blank.
